@@ -1,0 +1,188 @@
+#include "platform/desktop/sqlite_storage.h"
+
+namespace kalvire {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How long to wait for a lock that another copy of the game holds.
+constexpr int kLaunchPatience = 500;  // ms
+constexpr int kFramePatience = 2;     // ms: enough for its save, and a small part of a frame
+
+/// Every SQLite file is a whole number of these.
+constexpr std::uintmax_t kSmallestPage = 512;  // bytes
+
+fs::path withSuffix(fs::path file, const std::string& suffix) {
+    return file += suffix;
+}
+
+std::uintmax_t sizeOf(const fs::path& file) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file, missing);
+    return missing ? 0 : size;
+}
+
+bool hasLog(const fs::path& file) {
+    return sizeOf(withSuffix(file, "-wal")) > 0;
+}
+
+/// SQLite would take the missing end of a page for zeros, and read wrong values without a word.
+bool isCutShort(const fs::path& file) {
+    return sizeOf(file) % kSmallestPage != 0 && !hasLog(file);
+}
+
+/// The table's columns; none if there is no table. A type on `value` would convert what is stored.
+std::vector<Database::Row> columnsOf(Database& database) {
+    return database.run(
+        "SELECT name || iif(name = 'value', type, '') FROM pragma_table_info('entries')");
+}
+
+void write(Database& database, const std::string& store, const Storage::Entry& entry) {
+    const auto& [key, value] = entry;
+    database.run("DELETE FROM entries WHERE store = ? AND key = ?", {store, key});
+    if (std::holds_alternative<std::monostate>(value)) return;
+    database.run("INSERT INTO entries VALUES (?, ?, ?)", {store, key, value});
+}
+
+}  // namespace
+
+template <class Step>
+bool SqliteStorage::attempt(Step step) {
+    try {
+        try {
+            step();
+        } catch (const Database::Damage& damage) {
+            database_.reset();
+            setAside(damage.what());
+            step();
+        }
+        failing_ = false;
+    } catch (const std::runtime_error& failure) {
+        database_.reset();
+        if (!failing_) device_.log("Can't save to " + file_.string() + ": " + failure.what());
+        failing_ = true;
+    }
+    return !failing_;
+}
+
+SqliteStorage::SqliteStorage(const fs::path& folder, Device& device)
+    : file_(folder / "progress.sqlite3"), device_(device) {
+    knowsFile_ = attempt([this] { stores_ = open(kLaunchPatience); });
+    if (!knowsFile_) peek();
+}
+
+SqliteStorage::~SqliteStorage() {
+    if (database_) database_->checkpointOnClose();
+}
+
+std::vector<Storage::Entry> SqliteStorage::load(std::string_view store) {
+    const auto& values = stores_[std::string(store)];
+    return {values.begin(), values.end()};
+}
+
+bool SqliteStorage::save(std::string_view store, std::span<const Entry* const> changes) {
+    if (changes.empty()) return true;
+    const std::string name(store);
+    const bool saved = attempt([&] {
+        if (!database_) {
+            const bool holdsProgress = !open(kFramePatience).empty();
+            if (holdsProgress && !knowsFile_) throw Database::Failure("it was not read at launch");
+            knowsFile_ = true;
+        }
+        database_->run("BEGIN IMMEDIATE");
+        for (const Entry* change : changes) write(*database_, name, *change);
+        database_->run("COMMIT");
+    });
+    if (!saved) return false;
+
+    for (const Entry* change : changes) {
+        if (std::holds_alternative<std::monostate>(change->second)) {
+            stores_[name].erase(change->first);
+        } else {
+            stores_[name][change->first] = change->second;
+        }
+    }
+    return true;
+}
+
+SqliteStorage::Stores SqliteStorage::open(int patienceMs) {
+    fs::create_directories(file_.parent_path());
+    if (isCutShort(file_)) throw Database::Damage("it is cut short");
+    Database& database = database_.emplace(file_, Database::Access::Write);
+    const auto waitForLocks = [&](int ms) {
+        database.run(("PRAGMA busy_timeout = " + std::to_string(ms)).c_str());
+    };
+    waitForLocks(patienceMs);
+    Stores held = read(database);
+
+    // A save only appends to the log. Folding that in waits for the disk, so it is left to closing.
+    database.run("PRAGMA journal_mode = WAL");
+    database.run("PRAGMA synchronous = NORMAL");
+    database.run("PRAGMA wal_autocheckpoint = 0");
+
+    if (columnsOf(database).empty()) {
+        database.run("BEGIN IMMEDIATE");
+        database.run(
+            "CREATE TABLE IF NOT EXISTS entries"
+            "(store TEXT, key TEXT, value, PRIMARY KEY (store, key)) WITHOUT ROWID");
+        for (const auto& [store, values] : stores_) {
+            for (const Entry& entry : values) write(database, store, entry);
+        }
+        database.run("COMMIT");
+    }
+    waitForLocks(kFramePatience);
+    return held;
+}
+
+/// In a folder that can't be written even reading fails, for want of a log. But a file that was
+/// closed properly is whole without one.
+void SqliteStorage::peek() {
+    if (hasLog(file_) || isCutShort(file_)) return;
+    try {
+        Database database(file_, Database::Access::Peek);
+        stores_ = read(database);
+        knowsFile_ = true;
+    } catch (const Database::Failure&) {
+        // The player has been told already.
+    }
+}
+
+SqliteStorage::Stores SqliteStorage::read(Database& database) {
+    using Rows = std::vector<Database::Row>;
+    if (database.run("PRAGMA integrity_check(1)") != Rows{{"ok"}}) {
+        throw Database::Damage("it fails the integrity check");
+    }
+    const Rows columns = columnsOf(database);
+    if (columns.empty()) return {};
+    if (columns != Rows{{"store"}, {"key"}, {"value"}}) {
+        throw Database::Damage("its table is not the game's");
+    }
+
+    Stores stores;
+    for (const Database::Row& row : database.run("SELECT store, key, value FROM entries")) {
+        const auto* store = std::get_if<std::string>(&row[0]);
+        const auto* key = std::get_if<std::string>(&row[1]);
+        if (store && key && !std::holds_alternative<std::monostate>(row[2])) {
+            stores[*store][*key] = row[2];
+        }
+    }
+    return stores;
+}
+
+void SqliteStorage::setAside(const std::string& reason) {
+    fs::path aside;
+    int number = 0;
+    do {
+        aside = withSuffix(file_, ".damaged-" + std::to_string(++number));
+    } while (fs::exists(aside) || fs::exists(withSuffix(aside, "-wal")));
+
+    // The log goes first: left behind without its file, it would be deleted.
+    if (hasLog(file_)) fs::rename(withSuffix(file_, "-wal"), withSuffix(aside, "-wal"));
+    fs::rename(file_, aside);
+    fs::remove(withSuffix(file_, "-shm"));
+    device_.log("The progress file is damaged (" + reason + ") and has been set aside as " +
+                aside.string());
+}
+
+}  // namespace kalvire
