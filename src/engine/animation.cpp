@@ -29,17 +29,21 @@ void Animator::set(std::string_view parameter, int value) {
     if (value == state_) return;
 
     state_ = value;
+    for (Track& track : tracks_) track.from = track.value;
+    enterState();
+}
+
+void Animator::enterState() {
     elapsed_ = 0.0f;
     moving_ = true;
-    for (Track& track : tracks_) track.from = track.value;
     for (const auto& [state, behaviour] : behaviours_) {
         if (state == state_) behaviour->onEnterState();
     }
 }
 
 void Animator::onShow() {
-    elapsed_ = 0.0f;
     for (Track& track : tracks_) track.from = track.valueIn(replaysWhenShown ? 0 : state_);
+    enterState();
     pose();
 }
 

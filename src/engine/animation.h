@@ -50,6 +50,7 @@ private:
         float valueIn(int state) const;
     };
 
+    void enterState();
     void pose();
 
     std::string_view parameter_;

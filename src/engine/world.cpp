@@ -91,6 +91,14 @@ Object& World::create(const Template& original, Vec3 position, std::optional<Qua
     return copy;
 }
 
+Object& World::createIn(Object& parent, const Template& original, Object::Place place) {
+    Object& copy = create(original);
+    copy.setParent(parent, place);
+    copy.position = Vec3{0.0f};
+    copy.scale = Vec3{1.0f};
+    return copy;
+}
+
 std::vector<Object*> World::findTagged(std::string_view tag) const {
     std::vector<Object*> found;
     collectTagged(*root_, tag, found);

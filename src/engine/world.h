@@ -77,6 +77,10 @@ public:
     Object& create(const Template& original, Vec3 position = Vec3{0.0f},
                    std::optional<Quat> rotation = std::nullopt);
 
+    /// A copy of a template as a child, at its parent's origin and at scale 1.
+    Object& createIn(Object& parent, const Template& original,
+                     Object::Place place = Object::Place::Last);
+
     /// The first component of exactly this class, shown or not; null if there is none.
     template <class T>
     T* find() const {

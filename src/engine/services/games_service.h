@@ -42,15 +42,13 @@ enum class Merge {
 };
 
 /// A typed value of the games service: `value()` reads it and `value(x)` writes it.
+/// Until it is first written it reads as 0, false or empty.
 template <class T>
 class CloudValue {
 public:
-    CloudValue(std::string_view key, Merge rule, T initial)
-        : key_(key), rule_(rule), initial_(std::move(initial)) {}
+    constexpr CloudValue(std::string_view key, Merge rule) : key_(key), rule_(rule) {}
 
-    T operator()() const {
-        return valueAs<T>(GamesService::current().read(key_)).value_or(initial_);
-    }
+    T operator()() const { return valueAs<T>(GamesService::current().read(key_)).value_or(T{}); }
 
     void operator()(const T& value) const {
         const T present = (*this)();
@@ -65,7 +63,6 @@ public:
 private:
     std::string_view key_;
     Merge rule_;
-    T initial_;
 };
 
 }  // namespace kalvire

@@ -64,6 +64,7 @@ private:
     std::string_view name_;
     std::map<std::string, StoredValue, std::less<>> entries_;
     std::vector<const Storage::Entry*> changes_;
+    std::vector<StoredValue> savedValues_;  // what the storage holds for each of the changes
 };
 
 }  // namespace kalvire

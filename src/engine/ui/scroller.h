@@ -32,6 +32,7 @@ public:
     void turnWheel(float notches);
 
     void onAttach() override;
+    void onHide() override { speed_ = 0.0f; }
     void onFrame() override;
 
 private:
