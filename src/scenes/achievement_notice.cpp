@@ -1,4 +1,5 @@
-// The notice that tells the player of a new achievement. It lets touches through.
+// The notice that tells the player of a new achievement. It lets touches through, and
+// waits while the player is playing.
 #include <array>
 
 #include "engine/animation.h"
@@ -12,7 +13,8 @@ namespace kalvire {
 
 namespace {
 
-constexpr float kNoticeLength = 2.4f;  // seconds
+/// No longer than a level's start sequence, so that it is gone when the cubes come.
+constexpr float kNoticeLength = 2.0f;  // seconds
 
 /// In the order of `Achievements::All`.
 constexpr std::array<std::string_view, Achievements::All.size()> kTitles{
@@ -48,7 +50,7 @@ std::string_view titleOf(const ServiceHandle& achievement) {
 
 }  // namespace
 
-void addAchievementNotice(Object& screens) {
+void addAchievementNotice(Object& screens, const GuiManager& gui) {
     Object& column = addColumn(screens);
     // Narrow enough to leave the pause control in sight.
     Object& notice = addPanel(column, "Notice", fromTop(0, kHudHeight / 2, 240, 58));
@@ -65,8 +67,8 @@ void addAchievementNotice(Object& screens) {
         notice.position.y = kHudHeight * (presence - 0.5f);
         if (t == 1.0f) notice.hide();
     });
-    column.add<EachFrame>([&notice, &title] {
-        if (notice.isShown()) return;
+    column.add<EachFrame>([&notice, &title, &gui] {
+        if (notice.isShown() || gui.inGameMenu->isActive()) return;
         if (const auto achievement = notice.world().gamesService->takeNotice()) {
             title.setText(titleOf(*achievement));
             notice.show();

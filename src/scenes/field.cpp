@@ -104,16 +104,26 @@ Animator& addDeathZone(World& world, bool alive) {
     Object& zone = addBand(world, "DeathZone", -0.5f, 0.0f, Collider::Kind::Solid);
     zone.add<deathCube>();
 
-    auto& haze = zone.add<Glow>(Rect{{-kHalfWidth, -0.4f}, {kHalfWidth, 0.5f}}, 0.0f,
-                                Image::Look{.colour = kCoral, .radius = 0.5f, .blur = 1.1f});
-    Model& strip = addModel(zone, {0.0f, -0.02f, 0.0f}, {kLanes, 0.08f, 1.0f},
-                            {.colour = kCoral, .glow = 0.85f});
     auto& animator = zone.add<Animator>("alive", alive);
     animator.replaysWhenShown = true;
-    return animator.animate({0.0f, 1.0f}, 0.45f, [&haze, &strip](float lit) {
-        haze.look.colour.a = 0.45f * lit;
-        strip.object().scale.x = lit;
-    });
+    const auto whenLit = [&animator](std::function<void(float)> apply) {
+        animator.animate({0.0f, 1.0f}, 0.45f, std::move(apply));
+    };
+
+    auto& haze = zone.add<Glow>(Rect{{-kHalfWidth, -0.4f}, {kHalfWidth, 0.6f}}, 0.0f,
+                                Image::Look{.colour = kCoral, .radius = 0.5f, .blur = 1.2f});
+    whenLit([&haze](float lit) { haze.look.colour.a = 0.6f * lit; });
+    // Bars like those of a grill, the middle one white-hot.
+    for (const float depth : {-0.4f, 0.0f, 0.4f}) {
+        const Colour colour = glm::mix(kCoral, kText, depth == 0.0f ? 0.7f : 0.0f);
+        Model& bar = addModel(zone, {0.0f, 0.0f, depth}, {kLanes, 0.06f, 0.1f},
+                              {.colour = colour, .glow = 1.0f});
+        whenLit([&bar](float lit) { bar.object().scale.x = lit; });
+    }
+    Model& bed = addModel(zone, {0.0f, -0.02f, 0.0f}, {kLanes + 0.06f, 0.05f, 1.16f},
+                          {.colour = faded(kCoral, 0.45f), .glow = 1.0f});
+    whenLit([&bed](float lit) { bed.object().scale.x = lit; });
+    return animator;
 }
 
 GameFlow& addGameFlow(World& world) {

@@ -89,7 +89,7 @@ GuiManager& buildGameScene(World& world) {
     addMainMenu(screens, gui);
     addPlayScreens(screens, gui);
     addResultScreens(screens, gui);
-    addAchievementNotice(screens);
+    addAchievementNotice(screens, gui);
     addFadeIn(screens, gui);
     progress.contentScrollSnap = gui.contentScrollSnap;
     return gui;

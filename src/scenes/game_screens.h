@@ -11,6 +11,6 @@ void addPlayScreens(Object& screens, GuiManager& gui);
 /// Win, fail and endless results, their stars, and the skip popup.
 void addResultScreens(Object& screens, GuiManager& gui);
 /// A short notice at the top of the screen for each new achievement.
-void addAchievementNotice(Object& screens);
+void addAchievementNotice(Object& screens, const GuiManager& gui);
 
 }  // namespace kalvire

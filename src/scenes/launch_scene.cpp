@@ -22,15 +22,15 @@ Object& addConsentScreen(World& world, splashScreen& splash) {
     Object& screen = addColumn(world.root(), "Consent");
     addTitle(screen, centred(0, -190, 340, 160));
 
-    Object& card = addPanel(screen, "Card", centred(0, 96, kCardWidth, 376));
+    Object& card = addPanel(screen, "Card", centred(0, 100, kCardWidth, 396));
     addHeading(card, "Welcome");
     addLabel(card,
              "Tap the cubes before they reach the floor.\n\nYour progress and settings are saved "
              "on this device only. The game sends nothing anywhere.",
-             fromTop(0, 142, 278, 140), {.size = 17, .colour = kFaint, .wraps = true});
-    addButton(card, "Accept", {Icon::Check, "Accept", Tone::Primary}, fromBottom(0, 120, 278, 64),
+             fromTop(0, 146, 278, 140), {.size = 17, .colour = kFaint, .wraps = true});
+    addButton(card, "Accept", {Icon::Check, "Accept", Tone::Primary}, fromBottom(0, 126, 278, 64),
               [&splash] { splash.ClickAccept(); });
-    addButton(card, "Privacy", {Icon::Link, "Privacy policy"}, fromBottom(0, 50, 278, kControlSize),
+    addButton(card, "Privacy", {Icon::Link, "Privacy policy"}, fromBottom(0, 52, 278, kControlSize),
               [&splash] { splash.ClickPolicy(); });
     return screen;
 }

@@ -47,7 +47,8 @@ void addFrenzyGlow(Object& parent, GuiManager& gui) {
         overlay.add<Animator>("Stage").animate({0, 1, 2, 3}, 0.35f, [&glow](float stage) {
             const Colour hue =
                 glm::mix(glm::mix(kAqua, kViolet, clamp01(stage - 1)), kCoral, clamp01(stage - 2));
-            glow.look.colour = faded(hue, 0.4f * clamp01(stage) + 0.2f * std::max(stage - 1, 0.0f));
+            glow.look.colour =
+                faded(hue, 0.55f * clamp01(stage) + 0.15f * std::max(stage - 1, 0.0f));
             glow.look.blur = 36 + 26 * stage;
         });
     const auto pulse = [&overlay](float t) {

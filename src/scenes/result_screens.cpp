@@ -99,7 +99,7 @@ Object& addStar(Object& parent, int index, const Clip& chime) {
     Object& star = image.object();
     star.hide();
     star.add<StarCollect>().starAudio = soundTemplate(chime);
-    star.add<Tween>(0.35f, [&star](float t) { star.scale = Vec3{2.0f - overshoot(t)}; });
+    star.add<Tween>(0.35f, [&star](float t) { star.scale = Vec3{overshoot(t)}; });
     return star;
 }
 

@@ -94,7 +94,7 @@ TEST_F(Statistics, NewAchievementsAreAnnouncedOneAfterAnotherAndOnlyOnce) {
         finishWithHits(14);
         wait(2.0f);
         EXPECT_EQ(shows("Three stars in one level"), firstTime);
-        wait(2.5f);
+        wait(2.0f);
         EXPECT_EQ(shows("Level 1 beaten"), firstTime);
         wait(5.0f);
         press("Menu");
