@@ -185,6 +185,8 @@ void Physics::land(Faller& faller, const Faller* const* columns) {
     for (int c = faller.firstColumn; c <= faller.lastColumn; ++c) {
         const Faller* below = columns[c];
         if (!below || below->top() - kSkin <= surface) continue;
+        // One that has only just landed may be about to go, and then must not have held up a stack.
+        if (below->justStopped && faller.restingOn != &below->body->object()) continue;
         const Vec3 centre = below->centre();
         if (!faller.isInLineWith(centre - below->halfSize, centre + below->halfSize)) continue;
         surface = below->top() - kSkin;
@@ -198,6 +200,7 @@ void Physics::land(Faller& faller, const Faller* const* columns) {
         if (support != faller.restingOn)
             events_.push_back({&faller.body->object(), support, false});
     }
+    faller.justStopped = support && support != faller.restingOn && faller.speed == 0.0f;
     faller.restingOn = support;
 }
 

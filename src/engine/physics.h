@@ -109,6 +109,7 @@ private:
         bool kinematic = false;
         bool simulated = true;
         bool fresh = true;
+        bool justStopped = false;
         Body* body = nullptr;  // null once it has left
         const Object* restingOn = nullptr;
 

@@ -66,10 +66,10 @@ Object& addFixture(World& world, std::string name, Vec3 min, Vec3 max,
     return fixture;
 }
 
-/// A fixture across the lanes, between two heights.
-Object& addBand(World& world, std::string name, float bottom, float top, Collider::Kind kind) {
+/// A trigger across the lanes, between two heights.
+Object& addBand(World& world, std::string name, float bottom, float top) {
     return addFixture(world, std::move(name), {-kHalfWidth, bottom, -kFront},
-                      {kHalfWidth, top, kFront}, kind);
+                      {kHalfWidth, top, kFront}, Collider::Kind::Trigger);
 }
 
 Model& addModel(Object& parent, Vec3 position, Vec3 size, const Material& material) {
@@ -101,7 +101,9 @@ Object& addLanes(World& world) {
 }
 
 Animator& addDeathZone(World& world, bool alive) {
-    Object& zone = addBand(world, "DeathZone", -0.5f, 0.0f, Collider::Kind::Solid);
+    // No more than a wire, so that a tap which comes too late goes on to the catcher.
+    Object& zone =
+        addFixture(world, "DeathZone", {-kHalfWidth, -0.01f, -0.01f}, {kHalfWidth, 0.0f, 0.01f});
     zone.add<deathCube>();
 
     auto& animator = zone.add<Animator>("alive", alive);
@@ -137,8 +139,7 @@ GameFlow& addGameFlow(World& world) {
 }
 
 Object& addPassSensor(World& world) {
-    Object& sensor =
-        addBand(world, "PassSensor", kSweeperTop, kSensorHeight, Collider::Kind::Trigger);
+    Object& sensor = addBand(world, "PassSensor", kSweeperTop, kSensorHeight);
     sensor.add<BossDetector>();
     return sensor;
 }
@@ -152,7 +153,7 @@ Object& addMissedTapCatcher(World& world) {
 }
 
 Object& addSweeper(World& world) {
-    Object& sweeper = addBand(world, "Sweeper", 0.0f, kSweeperTop, Collider::Kind::Trigger);
+    Object& sweeper = addBand(world, "Sweeper", 0.0f, kSweeperTop);
     sweeper.add<EndlessModePlow>();
     return sweeper;
 }

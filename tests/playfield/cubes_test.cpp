@@ -90,6 +90,13 @@ TEST_F(Cubes, PackedCubesKeepTheirPlacesAndEachIsMissedOnlyAtTheFloor) {
     EXPECT_THAT(heard(), testing::IsSupersetOf({"cubeLost", "bossLost", "megaBossLost"}));
 }
 
+TEST_F(Cubes, AMissDoesNotHoldUpTheCubesAboveIt) {
+    startLayout("1......x49 1.....1");
+    const std::vector<Cube*> cubes = all<Cube>();
+    waitUntil([] { return VariableClass::currentMissed == 45; });
+    EXPECT_EQ(cubes[49]->object().position.y, cubes[50]->object().position.y);
+}
+
 TEST_F(Cubes, NoTapSlipsThroughASolidBlock) {
     startLayout("3333333x5");
     const Object& corner = nextCube();
