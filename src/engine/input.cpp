@@ -131,7 +131,8 @@ void Input::move(Finger& finger, Vec2 point) {
         Scroller* list = scrollerAround(control, Axis::Vertical);
         if ((row || list) && finger.button) std::exchange(finger.button, {})->release();
 
-        Scroller* scroller = std::abs(strayed.x) > std::abs(strayed.y) ? row : list;
+        const bool sideways = std::abs(strayed.x) > std::abs(strayed.y);
+        Scroller* scroller = !list || (row && sideways) ? row : list;
         if (scroller && scroller->beginDrag()) finger.scroller = scroller;
         moved = strayed;
     }

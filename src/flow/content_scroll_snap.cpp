@@ -13,8 +13,7 @@ namespace {
 
 constexpr int kOpeningPage = 2;
 constexpr float kJumpLength = 0.5f;  // seconds
-/// Leaves a flicked row to coast before the glide takes it.
-constexpr float kDragHoldLength = 0.3f;  // seconds
+constexpr std::string_view kJump = "TimerButtons";
 
 float screenX(const Object& object) {
     return placementOf(object).area.centre().x;
@@ -62,7 +61,8 @@ void ContentScrollSnap::MenuUpdated() {
     measurePages();
     buttonPanel->set("Button1", minButtonNum + 1);
     LerpToBttn(bttnDistance * -minButtonNum);
-    start(TimerButtons(kJumpLength));
+    stop(kJump);  // or the timer of an earlier jump would cut this one short
+    start(kJump, TimerButtons(kJumpLength));
 }
 
 Routine ContentScrollSnap::TimerButtons(float seconds) {

@@ -12,6 +12,9 @@ class Animator;
 /// Belongs on an object that is never hidden, since hiding would end its timers half-way.
 class ContentScrollSnap : public Component {
 public:
+    /// Leaves a flicked row to coast before the glide takes it.
+    static constexpr float kDragHoldLength = 0.3f;  // seconds
+
     Ref<Object> panel;              ///< the moving row that holds the pages
     std::vector<Ref<Object>> bttn;  ///< the pages from left to right; at least three
     Ref<Object> center;             ///< marks the middle of the view

@@ -200,8 +200,8 @@ void addPager(Object& column, GuiManager& gui) {
     auto& scroller = view.add<Scroller>(Axis::Horizontal, row);
     scroller.contentLength = kPages.size() * kColumnWidth;
     // A flick carries the row over the half-way mark to the next page, and no further.
-    scroller.friction = 7.0f;
-    scroller.topSpeed = 1500.0f;
+    scroller.topSpeed = 850.0f;
+    scroller.longestCoast = ContentScrollSnap::kDragHoldLength;
     scroller.onBeginDrag = [&snap] { snap.StartDrag(); };
     scroller.onEndDrag = [&snap] { snap.EndDrag(); };
 
@@ -216,6 +216,8 @@ void addMainMenu(Object& screens, GuiManager& gui) {
     menu.box->stopsTouches = true;
     menu.add<Image>(
         Image::Look{.colour = faded(kNight, 0.72f), .lowerColour = faded(kNight, 0.3f)});
+    // The second half of a double tap on a "Menu" button must not start a game.
+    menu.add<Tween>(0.25f, [&menu](float t) { menu.box->takesPresses = t == 1.0f; });
     gui.mainMenu = menu;
     addPager(addColumn(menu), gui);
 }

@@ -32,11 +32,20 @@ TEST_F(Menu, EveryTabReachesItsPageFromEveryOther) {
     }
 }
 
+TEST_F(Menu, ATabIsNotCutShortByThePressBeforeIt) {
+    press("Links tab");
+    wait(0.46f);
+    turnTo("Stats");
+    EXPECT_EQ(VariableClass::buttonSelection, 4);
+}
+
 TEST_F(Menu, AFlickTurnsOnePageAndADragNeverPresses) {
     const Vec2 play = pointOf(*active("Play"));
     for (const auto& [length, seconds, page] : {std::tuple{-40.0f, 1.0f, 2},
-                                                {-110.0f, 0.1f, 3},
-                                                {-260.0f, 0.08f, 4},
+                                                {-100.0f, 0.15f, 3},
+                                                {340.0f, 0.08f, 2},
+                                                {-80.0f, 0.08f, 3},
+                                                {-120.0f, 0.25f, 4},
                                                 {250.0f, 1.0f, 3}}) {
         drag(play, play + Vec2{length, 0.0f}, seconds);
         wait(1.5f);

@@ -9,6 +9,7 @@ namespace kalvire {
 namespace {
 
 constexpr float kSpeedMemory = 0.04f;  // seconds over which a drag's speed is averaged
+constexpr float kFriction = 2.5f;      // the rate at which coasting dies away, per second
 constexpr float kBrisk = 120.0f;       // points per second
 constexpr float kStandstill = 8.0f;    // points per second
 constexpr float kWheelNotch = 90.0f;   // points
@@ -39,6 +40,7 @@ void Scroller::drag(Vec2 moved) {
 
 void Scroller::endDrag() {
     dragging_ = false;
+    coasted_ = 0.0f;
     if (onEndDrag) onEndDrag();
 }
 
@@ -56,9 +58,10 @@ void Scroller::onFrame() {
         speed_ = std::lerp(latest, speed_, std::exp(-seconds / kSpeedMemory));
         speed_ = std::clamp(speed_, -topSpeed, topSpeed);
     } else {
-        const float kept = std::exp(-friction * seconds);
-        moveBy(speed_ * (1.0f - kept) / friction);
-        speed_ = std::abs(speed_) > kStandstill ? speed_ * kept : 0.0f;
+        const float kept = std::exp(-kFriction * seconds);
+        moveBy(speed_ * (1.0f - kept) / kFriction);
+        coasted_ += seconds;
+        speed_ = std::abs(speed_) > kStandstill && coasted_ < longestCoast ? speed_ * kept : 0.0f;
     }
 }
 

@@ -16,8 +16,8 @@ public:
 
     /// How far the content reaches along the axis, in points.
     float contentLength = 0.0f;
-    float friction = 2.5f;     ///< the rate at which coasting dies away, per second
-    float topSpeed = 4000.0f;  ///< points per second
+    float longestCoast = 10.0f;  ///< seconds
+    float topSpeed = 4000.0f;    ///< points per second
     std::function<void()> onBeginDrag;
     std::function<void()> onEndDrag;
 
@@ -42,6 +42,7 @@ private:
     Ref<Object> content_;
     bool dragging_ = false;
     float dragged_ = 0.0f;  // points since the last frame
+    float coasted_ = 0.0f;  // seconds
     float speed_ = 0.0f;    // points per second
 };
 
