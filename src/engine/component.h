@@ -38,6 +38,9 @@ public:
     virtual void onDoom() {}
     /// The destruction step: once, at the end of that frame.
     virtual void onDestroy() {}
+    /// The program is quitting or going to the background, and the stores are about to be saved.
+    /// Only top-level objects are told.
+    virtual void onSuspend() {}
     /// A call made through `callAfter` is due.
     virtual void onCall(std::string_view /*operation*/) {}
     virtual void draw(Painter& /*painter*/) const {}

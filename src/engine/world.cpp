@@ -73,6 +73,9 @@ void World::step(float seconds) {
 }
 
 void World::saveStores() {
+    for (std::size_t i = 0; i < root_->children_.size(); ++i) {
+        root_->children_[i]->forEachComponent([](Component& each) { each.onSuspend(); });
+    }
     preferences.save();
     gamesService->save();
 }

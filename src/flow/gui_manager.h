@@ -84,6 +84,7 @@ public:
     void onShow() override;
     void onCreate() override;
     void onFrame() override;
+    void onSuspend() override;
 
     // ---- Menus and settings ----
 
@@ -186,6 +187,7 @@ private:
     void stopPlay(Mode mode);
     Routine FadingEndGame(Mode mode);
     void settlePendingResult();
+    void record(Mode mode);
     void recordLevel();
     void recordEndlessRun();
     void hideResults();
@@ -201,6 +203,7 @@ private:
     Ref<Object> levelObject_;
     /// What has ended and is waiting out the second before its result.
     std::optional<Mode> pendingResult_;
+    bool resultRecorded_ = false;
 };
 
 }  // namespace kalvire

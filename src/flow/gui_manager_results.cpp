@@ -78,7 +78,11 @@ Routine GuiManager::FadingEndGame(Mode mode) {
     co_await Seconds{1.0f};
     pendingResult_.reset();
     VariableClass::currentlyPlaying = false;  // a pause in that second has set it again
-    mode == Mode::Endless ? FinishedLevelEndless2() : FinishedLevel2();
+    if (mode == Mode::Endless) {
+        FinishedLevelEndless2();
+    } else {
+        FinishedLevel2();
+    }
 }
 
 /// For a player who leaves before the result is due: what they earned is recorded now, while the
@@ -87,12 +91,17 @@ void GuiManager::settlePendingResult() {
     if (!pendingResult_) return;
     stop(kLevelResult);
     stop(kEndlessResult);
-    pendingResult_ == Mode::Endless ? recordEndlessRun() : recordLevel();
+    record(*pendingResult_);
     pendingResult_.reset();
 }
 
+/// The player may never come back for a result that is still to be shown.
+void GuiManager::onSuspend() {
+    if (pendingResult_) record(*pendingResult_);
+}
+
 void GuiManager::FinishedLevel2() {
-    recordLevel();
+    record(Mode::Level);
 
     const bool won = isWon(currentRatio());
     inGameMenu->hide();
@@ -104,11 +113,23 @@ void GuiManager::FinishedLevel2() {
 }
 
 void GuiManager::FinishedLevelEndless2() {
-    recordEndlessRun();
+    record(Mode::Endless);
 
     inGameMenu->hide();
     endlessEndMenu->show();
     start(kCountUp, EndScreenScoreCalculate());
+}
+
+void GuiManager::record(Mode mode) {
+    if (std::exchange(resultRecorded_, true)) return;
+    if (mode == Mode::Endless) {
+        recordEndlessRun();
+    } else {
+        recordLevel();
+    }
+    AchievementsUnlocks();
+    world().gamesService->save();
+    world().preferences.save();
 }
 
 void GuiManager::recordLevel() {
@@ -120,16 +141,12 @@ void GuiManager::recordLevel() {
     dataCont->starsCollected[level] = stars;
     if (stars >= 1) dataCont->UnlockLevel(level + 1);
     dataCont->EndOfEachLevel(level, VariableClass::currentScore);
-    AchievementsUnlocks();
-    world().saveStores();
 }
 
 void GuiManager::recordEndlessRun() {
     VariableClass::oldEndlessHighScore = CloudVariables::endlessHighScore();
     CloudVariables::endlessHighScore(VariableClass::currentScore);
     world().gamesService->submit(Leaderboards::LeaderboardCloud, VariableClass::currentScore);
-    AchievementsUnlocks();
-    world().saveStores();
 }
 
 void GuiManager::hideResults() {

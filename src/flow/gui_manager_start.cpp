@@ -60,6 +60,7 @@ void GuiManager::ResetLevels() {
     VariableClass::finishedStarCount = 0;
     VariableClass::finishedLevel = false;
     VariableClass::endlessSensor = 0;
+    resultRecorded_ = false;
     for (const auto& star : {endMenuStar1, endMenuStar2, endMenuStar3, endMenuStar1Particle,
                              endMenuStar2Particle, endMenuStar3Particle}) {
         star->hide();
@@ -84,7 +85,11 @@ Routine GuiManager::DelayStartGameplay(Mode mode) {
     missedTapBlock->show();
     deathCube->show();
     DeathBlockAnim->set("alive", true);
-    endless ? InstantiateLevelEndless() : InstantiateLevel();
+    if (endless) {
+        InstantiateLevelEndless();
+    } else {
+        InstantiateLevel();
+    }
 }
 
 void GuiManager::switchMusic(Animator& from, Animator& to) {
@@ -126,7 +131,11 @@ void GuiManager::PauseGameMethod() {
     const bool resumes = VariableClass::paused;
     tapFrenzyOverlay->setShown(resumes);
     missedTapBlock->setShown(resumes);
-    resumes ? PauseGameMethodOff() : PauseGameMethodOn();
+    if (resumes) {
+        PauseGameMethodOff();
+    } else {
+        PauseGameMethodOn();
+    }
 }
 
 void GuiManager::PauseGameMethodOn() {

@@ -11,6 +11,7 @@ public:
     Ref<Object> policyCanvas;
     Ref<Object> loadingCanvas;
     Ref<Object> loadingParicle;
+    Ref<Object> videoPlayer;
 
     void ClickAccept();
     void ClickPolicy();

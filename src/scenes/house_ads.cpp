@@ -23,9 +23,12 @@ void addAdComponents(World& world) {
 
 void addHouseBanner(Object& column, const std::function<void(float)>& makeRoom) {
     Object& banner = addPanel(column, "Banner", fromTop(0, kBannerRoom / 2 + 4, 250, 48));
-    addLabel(banner, kSlogan, filling(14), {.size = 17, .colour = palette::kGold});
+    Label& label = addLabel(banner, kSlogan, filling(14), {.size = 17, .colour = palette::kGold});
     banner.hide();
-    banner.add<ActivityWatch>([makeRoom](bool shown) { makeRoom(shown ? kBannerRoom : 0.0f); });
+    banner.add<ActivityWatch>([makeRoom, &label](bool shown) {
+        label.setText(label.world().advertising.showsTestBanner() ? "Test banner" : kSlogan);
+        makeRoom(shown ? kBannerRoom : 0.0f);
+    });
     column.add<EachFrame>(
         [&banner] { banner.setShown(banner.world().advertising.bannerShowing()); });
 }

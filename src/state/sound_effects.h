@@ -1,4 +1,4 @@
-// The one place where the sound-effect switch silences an effect.
+// Plays a sound template of the live game, unless the sound-effect switch is off.
 #pragma once
 
 #include "engine/world.h"

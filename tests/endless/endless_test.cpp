@@ -98,6 +98,14 @@ TEST_F(Endless, TheResultKeepsTheBestAndItsRetryStartsAnotherRun) {
     EXPECT_EQ(stored(keys::bestScore(0)), 0);
 }
 
+TEST_F(Endless, GoingToTheBackgroundBeforeTheResultKeepsTheRunAndItsResult) {
+    const int score = endAfterHits(5);
+    world().saveStores();
+    EXPECT_EQ(stored("endlessHighScore", "cloud"), score);
+    wait(3.5f);
+    EXPECT_TRUE(shows("New High Score\n" + std::to_string(score)));
+}
+
 TEST_F(Endless, RetryBeforeTheResultRecordsTheRunAndRepeatsIt) {
     const int score = endAfterHits(5);
     press("Pause");

@@ -51,16 +51,19 @@ TEST_F(Stores, CloudValuesKeepTheirRuleAndTheirType) {
 
 TEST_F(Stores, TheServiceKeepsTheBestScoreAndGivesEachNoticeOnce) {
     constexpr ServiceHandle handle{"Name", "id"};
+    const auto service = [this]() -> GamesService& { return *rig.world().gamesService; };
+    service().unlock(handle);
+    rig.relaunch();  // before the notice was shown
     for (const int score : {50, 20}) {
-        world.gamesService->submit(handle, score);
-        world.gamesService->unlock(handle);
+        service().submit(handle, score);
+        service().unlock(handle);
     }
-    EXPECT_TRUE(world.gamesService->takeNotice());
-    EXPECT_FALSE(world.gamesService->takeNotice());
+    EXPECT_TRUE(service().takeNotice());
+    EXPECT_FALSE(service().takeNotice());
 
     rig.relaunch();
-    rig.world().gamesService->unlock(handle);
-    EXPECT_FALSE(rig.world().gamesService->takeNotice());
+    service().unlock(handle);
+    EXPECT_FALSE(service().takeNotice());
     EXPECT_EQ(rig.storage.stores["cloud"]["leaderboard Name"], storedValue(50));
 }
 

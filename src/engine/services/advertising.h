@@ -49,6 +49,7 @@ public:
 
     // For the scene that draws the advertisements.
     bool bannerShowing() const { return bannerShowing_; }
+    bool showsTestBanner() const { return banners_ && banners_->testMode; }
     bool contentShowing() const { return completion_ != nullptr; }
     bool showsTestContent() const { return placements_ && placements_->testMode; }
     void closeContent(Result result) {

@@ -2,20 +2,32 @@
 
 namespace kalvire {
 
+namespace {
+
+/// By our own name, so that a build with other identifiers keeps what was earned.
+std::string keyOf(std::string_view kind, const ServiceHandle& handle) {
+    return std::string(kind) + ' ' + std::string(handle.internalName);
+}
+
+}  // namespace
+
 void LocalGamesService::write(std::string_view key, StoredValue value) {
     store_.set(key, std::move(value));
 }
 
-// Filed under our own names, so that a build with other identifiers keeps what was earned.
 void LocalGamesService::unlock(const ServiceHandle& achievement) {
-    const std::string key = "achievement " + std::string(achievement.internalName);
-    if (valueAs<bool>(store_.get(key)).value_or(false)) return;
-    store_.set(key, storedValue(true));
-    notices_.push_back(achievement);
+    store_.set(keyOf("achievement", achievement), storedValue(true));
+
+    // A notice that was still waiting when the player quit comes up at the next unlock.
+    const bool told = valueAs<bool>(store_.get(keyOf("notice", achievement))).value_or(false);
+    const bool waiting = std::any_of(
+        notices_.begin(), notices_.end(),
+        [&](const ServiceHandle& each) { return each.internalName == achievement.internalName; });
+    if (!told && !waiting) notices_.push_back(achievement);
 }
 
 void LocalGamesService::submit(const ServiceHandle& leaderboard, std::int64_t score) {
-    const std::string key = "leaderboard " + std::string(leaderboard.internalName);
+    const std::string key = keyOf("leaderboard", leaderboard);
     const auto* best = std::get_if<std::int64_t>(&store_.get(key));
     if (!best || score > *best) store_.set(key, score);
 }
@@ -24,6 +36,7 @@ std::optional<ServiceHandle> LocalGamesService::takeNotice() {
     if (notices_.empty()) return std::nullopt;
     const ServiceHandle next = notices_.front();
     notices_.pop_front();
+    store_.set(keyOf("notice", next), storedValue(true));
     return next;
 }
 
