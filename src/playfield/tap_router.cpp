@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/world.h"
+#include "playfield/bomb_and_heal.h"
 #include "playfield/live_cubes.h"
 #include "playfield/tags.h"
 
@@ -26,6 +27,8 @@ constexpr std::array kRoutes{
     Route{"cubeSpawn(Clone)", tap<cubeController1>},
     Route{"cubeSpawn2(Clone)", tap<cubeController1>},
     Route{"cubeSpawn3(Clone)", tap<cubeController1>},
+    Route{"cubeSpawnBomb(Clone)", tap<cubeController_Bomb>},
+    Route{"cubeSpawnHP(Clone)", tap<cubeController_HP>},
     Route{"cubeSpawnBoss(Clone)", tap<bossCubeController>},
     Route{"cubeSpawnBossMEGA(Clone)", tap<MEGAbossCubeController>},
     Route{"MissedTaps", tap<missedTaps>},

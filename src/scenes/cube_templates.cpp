@@ -4,11 +4,13 @@
 #include "engine/sound_source.h"
 #include "engine/world.h"
 #include "flow/background_rain.h"
+#include "playfield/bomb_and_heal.h"
 #include "playfield/game_flow.h"
 #include "playfield/live_cubes.h"
 #include "playfield/tags.h"
 #include "scenes/burst.h"
 #include "scenes/materials.h"
+#include "scenes/shock_wave.h"
 
 namespace kalvire {
 
@@ -120,6 +122,32 @@ Template bossCube(std::string_view name, const Material& material, float width,
             }};
 }
 
+Template bombCube() {
+    /// Takes the cubes up to two places away in a line, and a knight's move away.
+    static constexpr float kBlastRadius = 1.6f;  // world units
+    return {"cubeSpawnBomb", [burst = burstTemplate({palette::kEmber, 16, 1.0f, 6.0f}),
+                              blast = shockWaveTemplate("blast", palette::kEmber, kBlastRadius,
+                                                        sounds::kBossKill)](Object& block) {
+                makeBlock(block, tags::kBlock, kBomb);
+                auto& cube = block.add<cubeController_Bomb>();
+                cube.bomb = block;
+                cube.radius = kBlastRadius;
+                cube.deathEffect = burst;
+                cube.bombEffect = blast;
+            }};
+}
+
+Template healCube() {
+    return {"cubeSpawnHP", [burst = burstTemplate({kHeal.colour}),
+                            collect = shockWaveTemplate("collect", kHeal.colour, 0.9f,
+                                                        sounds::kCubeKill)](Object& block) {
+                makeBlock(block, tags::kBlock, kHeal);
+                auto& cube = block.add<cubeController_HP>();
+                cube.deathEffect = burst;
+                cube.collectEffect = collect;
+            }};
+}
+
 }  // namespace
 
 void makeBlock(Object& block, std::string_view tag, const Material& material, float width) {
@@ -134,6 +162,8 @@ void giveCubes(GameFlow& flow) {
     flow.cubeSpawn1 = ordinaryCube("cubeSpawn", 1);
     flow.cubeSpawn2 = ordinaryCube("cubeSpawn2", 2);
     flow.cubeSpawn3 = ordinaryCube("cubeSpawn3", 3);
+    flow.cubeSpawnBomb = bombCube();
+    flow.cubeSpawnHP = healCube();
     flow.cubeSpawnBoss = bossCube<bossCubeController>(
         "cubeSpawnBoss", kBoss, 3.0f, {sounds::kBossHit, sounds::kBossKill, sounds::kBossLost});
     flow.MEGAcubeSpawnBoss = bossCube<MEGAbossCubeController>(
@@ -145,6 +175,9 @@ void giveCubes(GameFlow& flow) {
     flow.cubeSpawn3Score = 3 * kScorePerTap;
     flow.cubeSpawnBossScore = 6 * kScorePerTap;
     flow.MEGAcubeSpawnScore = 12 * kScorePerTap;
+    // Bombs that blow in a chain score nothing, and that must not cost the third star.
+    flow.cubeSpawnBombScore = 10;
+    flow.cubeSpawnHPScore = 100;
 }
 
 Template previewBlockTemplate() {
