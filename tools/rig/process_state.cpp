@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "endless/timer_prototype.h"
 #include "state/restart_class.h"
 #include "state/variable_class.h"
 
@@ -23,7 +24,8 @@ auto fields() {
         Live::achievementPage, Live::continueUsed, Older::currentLevel, Older::restartLevel,
         Older::changingLevel, Older::finishedLevel, Older::currentHits, Older::currentMissed,
         Older::currentLevelMaxHits, Older::currentLevelMaxScore, Older::currentScore,
-        Older::finishedStarCount, Older::dragRate, Older::musicMute, Older::devMode);
+        Older::finishedStarCount, Older::dragRate, Older::musicMute, Older::devMode,
+        UiManager_Endless::scoreCount);
 }
 
 const auto kAtStart = std::apply([](auto... values) { return std::tuple{values...}; }, fields());
