@@ -128,9 +128,12 @@ Animator& addDeathZone(World& world, bool alive) {
     return animator;
 }
 
-GameFlow& addGameFlow(World& world) {
+void addHood(World& world) {
     addFixture(world, "Hood", {-kVast, kViewTop, kFront + 0.01f}, {kVast, kVast, kFront + 0.02f});
+}
 
+GameFlow& addGameFlow(World& world) {
+    addHood(world);
     auto& flow = world.addObject("GameFlow").add<GameFlow>();
     flow.heightDrop = kLowestSpawn - LevelScript::kStartHeight;
     flow.playerHealth = 3;

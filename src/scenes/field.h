@@ -32,8 +32,10 @@ Object& addLanes(World& world);
 /// The floor's collider with its `deathCube`. Its animator lights the floor up while "alive".
 Animator& addDeathZone(World& world, bool alive);
 
-/// A `GameFlow` with the game's cubes and scores, and the hood that keeps taps from cubes that
-/// are not yet in view.
+/// Keeps taps from the cubes that are not yet in view.
+void addHood(World& world);
+
+/// A `GameFlow` with the game's cubes and scores, and the hood.
 GameFlow& addGameFlow(World& world);
 
 Object& addPassSensor(World& world);
