@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "editor/preview_line.h"
 #include "endless/timer_prototype.h"
 #include "state/restart_class.h"
 #include "state/variable_class.h"
@@ -13,6 +14,7 @@ namespace {
 auto fields() {
     using Live = VariableClass;
     using Older = RestartClass;
+    using Preview = PreviewPrefabClass;
     return std::tie(
         Live::currentLevel, Live::currentUnlockedLevel, Live::changingLevel, Live::finishedLevel,
         Live::currentHits, Live::currentMissed, Live::currentLevelMaxHits,
@@ -25,7 +27,8 @@ auto fields() {
         Older::changingLevel, Older::finishedLevel, Older::currentHits, Older::currentMissed,
         Older::currentLevelMaxHits, Older::currentLevelMaxScore, Older::currentScore,
         Older::finishedStarCount, Older::dragRate, Older::musicMute, Older::devMode,
-        UiManager_Endless::scoreCount);
+        UiManager_Endless::scoreCount, Preview::blockVal1, Preview::blockVal2, Preview::blockVal3,
+        Preview::blockVal4, Preview::blockVal5, Preview::blockVal6, Preview::blockVal7);
 }
 
 const auto kAtStart = std::apply([](auto... values) { return std::tuple{values...}; }, fields());
