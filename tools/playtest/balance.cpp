@@ -22,6 +22,7 @@ constexpr int kLeastDrag = 6;
 constexpr int kMostDrag = 40;
 constexpr float kLongestLevel = 120.0f;  // seconds
 constexpr std::uint32_t kEndlessRuns = 20;
+constexpr int kHighestAchievement = 10000;  // points
 
 struct Attempt {
     int cubes;
@@ -95,8 +96,10 @@ int tuneLevels() {
 }
 
 int playEndless() {
+    int failures = 0;
     std::puts("seed,rate,score");
     for (const float rate : {kSlow, kFast}) {
+        int best = 0;
         for (std::uint32_t seed = 1; seed <= kEndlessRuns; ++seed) {
             LiveGame game(progressWith(1), seed);
             game.startEndless();
@@ -105,9 +108,15 @@ int playEndless() {
             game.press("Continue");
             player.playUntil([&] { return game.showsResult(); });
             std::printf("%u,%g,%d\n", seed, rate, VariableClass::currentScore);
+            best = std::max(best, VariableClass::currentScore);
+        }
+        if ((best >= kHighestAchievement) != (rate == kFast)) {
+            std::fprintf(stderr, "A best of %d at %g taps a second: retune the scores\n", best,
+                         rate);
+            ++failures;
         }
     }
-    return 0;
+    return failures == 0 ? 0 : 1;
 }
 
 }  // namespace kalvire::playtest

@@ -14,7 +14,8 @@ int printLayout(int number);
 int playLevels();
 /// Finds each level's smallest drag for three stars. Fails where its template has another.
 int tuneLevels();
-/// Twenty seeded endless runs each by a slow and by a fast player.
+/// Twenty seeded endless runs each by a slow and by a fast player. Fails unless the fast one, and
+/// only the fast one, earns the highest achievement.
 int playEndless();
 
 /// Throws random input at all three programs, and fails when one of them breaks.
