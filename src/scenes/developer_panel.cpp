@@ -34,7 +34,7 @@ void addDeveloperPanel(GuiManager& gui) {
     const Popup panel = addPopup(menu, "DeveloperPanel", 424, Entrance::Asked);
     addButton(column, "Developer", {.text = "DEV"}, fromTop(160, 36, kControlSize, kControlSize),
               [panel] { panel.backing.show(); });
-    addHousePlacement(menu);
+    Object& placement = addHousePlacement(menu);
 
     addHeading(panel.card, "Developer");
     const auto add = [&](int row, float side, std::string_view text,
@@ -49,7 +49,10 @@ void addDeveloperPanel(GuiManager& gui) {
     add(0, +1, "Delete prefs", [&gui] { gui.dataCont->DeletePlayerPrefs(); });
     add(1, -1, "Show banner", [] { AdBanner::instance->BannerAdShow(); });
     add(1, +1, "Hide banner", [] { AdBanner::instance->BannerAdHide(); });
-    add(2, -1, "Placement", [] { AdController::instance->BannerAdCode(); });
+    add(2, -1, "Placement", [&world, &placement] {
+        AdController::instance->BannerAdCode();
+        placement.setShown(world.advertising.contentShowing());
+    });
     add(2, +1, "Test ads", [&world] { world.find<AdServiceScript>()->StartScript(); });
     addDragControls(panel.card, gui, 3);
     add(4, -1, "Older menu", [&world] { world.scenes.load(0); });

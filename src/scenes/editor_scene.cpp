@@ -40,16 +40,6 @@ float laneX(int index) {
     return static_cast<float>(kFirstLane + index) * kLanePitch;
 }
 
-/// A cube as seen from the front.
-Object& addTile(Object& parent, const Material& look, const Spot& spot) {
-    Object& tile = addBox(parent, "Tile", spot);
-    tile.add<Image>(Image::Look{.colour = look.colour,
-                                .lowerColour = glm::mix(look.colour, kNight, 0.2f),
-                                .radius = spot.size.y * 0.26f});
-    addIcon(tile, static_cast<Icon>(look.mark), filling(4, 4, 4), look.markColour);
-    return tile;
-}
-
 /// All that a lane can show, hidden.
 LaneBlocks addLaneBlocks(Object& parent, const Spot& spot, Image& empty) {
     LaneBlocks blocks{empty.object()};
@@ -203,7 +193,7 @@ void addHistory(Object& column, MapBuilder& builder) {
 void buildEditorScene(World& world) {
     addNight(world);
     auto& builder = world.addObject("MapBuilder").add<MapBuilder>();
-    Object& column = addColumn(world.root());
+    Object& column = addColumn(world.root(), "Editor");
     addFileBar(column, builder);
     addStatus(column, builder);
     addRowControls(column, builder);

@@ -33,7 +33,7 @@ void addHouseBanner(Object& column, const std::function<void(float)>& makeRoom) 
         [&banner] { banner.setShown(banner.world().advertising.bannerShowing()); });
 }
 
-void addHousePlacement(Object& screens) {
+Object& addHousePlacement(Object& screens) {
     Advertising& service = screens.world().advertising;
     const Popup popup = addPopup(screens, "Placement", 220, Entrance::Asked);
     Label& heading = addHeading(popup.card, "");
@@ -45,7 +45,9 @@ void addHousePlacement(Object& screens) {
         heading.setText(service.showsTestContent() ? "Test advertisement" : "Advertisement");
         if (t == 1.0f) service.closeContent(Advertising::Result::Finished);
     });
-    screens.add<EachFrame>([&service, popup] { popup.backing.setShown(service.contentShowing()); });
+    popup.card.add<EachFrame>(
+        [&service, popup] { popup.backing.setShown(service.contentShowing()); });
+    return popup.backing;
 }
 
 }  // namespace kalvire

@@ -13,7 +13,8 @@ void addAdComponents(World& world);
 /// points the strip takes, so that it covers nothing.
 void addHouseBanner(Object& column, const std::function<void(float)>& makeRoom);
 
-/// A popup while the service shows the content of a placement.
-void addHousePlacement(Object& screens);
+/// The popup for the content of a placement, to be shown when the service has some. It hides
+/// itself when that is over.
+Object& addHousePlacement(Object& screens);
 
 }  // namespace kalvire

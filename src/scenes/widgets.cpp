@@ -79,15 +79,21 @@ Label& addHeading(Object& parent, std::string_view text) {
     return addLabel(parent, text, fromTop(0, 44, 290, 40), {.size = 30, .colour = kText});
 }
 
+Object& addTile(Object& parent, const Material& look, const Spot& spot) {
+    Object& tile = addBox(parent, "Tile", spot);
+    tile.add<Image>(shaded(look.colour, spot.size.y * 0.25f));
+    addIcon(tile, static_cast<Icon>(look.mark), filling(4, 4, 4), look.markColour);
+    return tile;
+}
+
 void addTitle(Object& parent, const Spot& spot) {
     Object& title = addBox(parent, "Title", spot);
     for (int hits = 1; hits <= 3; ++hits) {
         const Material look = cubeMaterial(hits);
         const auto step = static_cast<float>(hits - 2);
-        Object& tile = addBox(title, "Tile", centred(step * 50, -50 - step * 12, 42, 42));
-        tile.add<Image>(Image::Look{.colour = faded(look.colour, 0.35f), .radius = 10, .blur = 14});
-        tile.add<Image>(shaded(look.colour, 10));
-        addIcon(tile, static_cast<Icon>(look.mark), filling(4, 4, 4), look.markColour);
+        const Spot place = centred(step * 50, -50 - step * 12, 42, 42);
+        addImage(title, place, {.colour = faded(look.colour, 0.35f), .radius = 10, .blur = 14});
+        addTile(title, look, place);
     }
     addImage(title, centred(0, 26, 300, 56),
              {.colour = faded(kNight, 0.7f), .radius = 28, .blur = 30});

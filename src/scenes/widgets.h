@@ -7,6 +7,7 @@
 
 #include "art/icons.h"
 #include "art/palette.h"
+#include "engine/model.h"
 #include "engine/object.h"
 #include "engine/screen.h"
 #include "engine/ui/image.h"
@@ -56,6 +57,8 @@ Image& addIcon(Object& parent, Icon icon, const Spot& spot, Colour colour = pale
 Object& addPanel(Object& parent, std::string name, const Spot& spot);
 /// A heading at the top of a page or card.
 Label& addHeading(Object& parent, std::string_view text);
+/// A cube as seen from the front.
+Object& addTile(Object& parent, const Material& look, const Spot& spot);
 /// The game's name under its three cubes.
 void addTitle(Object& parent, const Spot& spot);
 

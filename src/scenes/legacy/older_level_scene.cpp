@@ -79,9 +79,7 @@ void addLevelList(Object& screens, UiManager& ui) {
 // ---- Tap to play ----
 
 void addRule(Object& column, float y, const Material& cube, const std::string& text) {
-    Object& tile =
-        addImage(column, centred(-126, y, 44, 44), {.colour = cube.colour, .radius = 10}).object();
-    addIcon(tile, static_cast<Icon>(cube.mark), filling(6, 6, 6), cube.markColour);
+    addTile(column, cube, centred(-126, y, 44, 44));
     addLabel(column, text, centred(32, y, 240, 44),
              {.size = 17, .colour = kFaint, .align = Label::Align::Left, .wraps = true});
 }
