@@ -5,7 +5,6 @@
 #include "engine/animation.h"
 #include "engine/world.h"
 #include "progress/achievements.h"
-#include "scenes/field.h"
 #include "scenes/game_screens.h"
 #include "scenes/widgets.h"
 

@@ -32,7 +32,7 @@ void addDeveloperPanel(GuiManager& gui) {
     Object& menu = *gui.mainMenu;
     Object& column = addColumn(menu);
     const Popup panel = addPopup(menu, "DeveloperPanel", 424, Entrance::Asked);
-    addButton(column, "Developer", {.text = "DEV"}, fromTop(160, 36, kControlSize, kControlSize),
+    addButton(column, "Developer", {.text = "DEV"}, inHud(kCornerX + 6),
               [panel] { panel.backing.show(); });
     Object& placement = addHousePlacement(menu);
 

@@ -20,9 +20,6 @@ constexpr int kLowestSpawn = 13;
 static_assert(kViewTop < kSweeperTop && kSweeperTop < kSensorHeight &&
               kSensorHeight < kLowestSpawn - 0.5f);
 
-/// The room that a scene has for its score and controls above the field.
-constexpr float kHudHeight = 72.0f;  // points
-
 /// Frames the field and puts the night behind it. Every scene starts with this.
 void addNight(World& world);
 

@@ -38,7 +38,8 @@ Object& addHousePlacement(Object& screens) {
     const Popup popup = addPopup(screens, "Placement", 220, Entrance::Asked);
     Label& heading = addHeading(popup.card, "");
     addLabel(popup.card, kSlogan, fromTop(0, 96, 290, 30), {.size = 20, .colour = palette::kGold});
-    addButton(popup.card, "Close", {Icon::Cross, "Close"}, fromBottom(0, 54, 278, kControlSize),
+    addButton(popup.card, "Close", {Icon::Cross, "Close"},
+              fromBottom(0, 54, kCardRow, kControlSize),
               [&service] { service.closeContent(Advertising::Result::Skipped); });
 
     popup.card.add<Tween>(kPlacementLength, [&service, &heading](float t) {

@@ -27,11 +27,11 @@ Object& addConsentScreen(World& world, splashScreen& splash) {
     addLabel(card,
              "Tap the cubes before they reach the floor.\n\nYour progress and settings are saved "
              "on this device only. The game sends nothing anywhere.",
-             fromTop(0, 146, 278, 140), {.size = 17, .colour = kFaint, .wraps = true});
-    addButton(card, "Accept", {Icon::Check, "Accept", Tone::Primary}, fromBottom(0, 126, 278, 64),
-              [&splash] { splash.ClickAccept(); });
-    addButton(card, "Privacy", {Icon::Link, "Privacy policy"}, fromBottom(0, 52, 278, kControlSize),
-              [&splash] { splash.ClickPolicy(); });
+             fromTop(0, 146, kCardRow, 140), {.size = 17, .colour = kFaint, .wraps = true});
+    addButton(card, "Accept", {Icon::Check, "Accept", Tone::Primary},
+              fromBottom(0, 126, kCardRow, 64), [&splash] { splash.ClickAccept(); });
+    addButton(card, "Privacy", {Icon::Link, "Privacy policy"},
+              fromBottom(0, 52, kCardRow, kControlSize), [&splash] { splash.ClickPolicy(); });
     return screen;
 }
 

@@ -3,7 +3,6 @@
 
 #include "engine/animation.h"
 #include "flow/level_select_button_new.h"
-#include "scenes/field.h"
 #include "scenes/game_screens.h"
 #include "scenes/widgets.h"
 
@@ -12,8 +11,6 @@ namespace kalvire {
 namespace {
 
 using namespace palette;
-
-constexpr float kHudMiddle = kHudHeight / 2;  // points from the top
 
 /// Announces the level in the middle of the field, and is in its corner before the cubes come.
 Label& addLevelName(Object& hud) {
@@ -29,7 +26,7 @@ Label& addLevelName(Object& hud) {
         const float arrived = overshoot(clamp01(t / 0.07f));
         const float parked = easeInOut(clamp01((t - 0.8f) / 0.2f));
         const Vec2 anchor{0.5f, 0.42f * (1.0f - parked)};
-        moveTo(object, {anchor, anchor, Vec2{-134.0f, kHudMiddle} * parked, {100, 30}});
+        moveTo(object, {anchor, anchor, Vec2{-134.0f, kHudHeight / 2} * parked, {100, 30}});
         object.scale = Vec3{std::lerp(2.7f * arrived, 1.0f, parked)};
         name.style.colour = glm::mix(kText, kFaint, parked);
     });
@@ -63,33 +60,30 @@ void addHud(Object& screens, GuiManager& gui) {
     addFrenzyGlow(screen, gui);
 
     Object& hud = addColumn(screen);
-    gui.scoreDisplay =
-        addLabel(hud, "0", fromTop(0, kHudMiddle, 150, 40), {.size = 36, .colour = kText});
+    gui.scoreDisplay = addLabel(hud, "0", inHud(0, 150), {.size = 36, .colour = kText});
     gui.levelDisplayText = addLevelName(hud);
     gui.pauseButton =
-        addButton(hud, "Pause", {Icon::Pause}, fromTop(154, kHudMiddle, kControlSize, kControlSize),
-                  [&gui] { gui.pauseButtonClick(); });
+        addButton(hud, "Pause", {Icon::Pause}, inHud(kCornerX), [&gui] { gui.pauseButtonClick(); });
 }
 
 void addPauseMenu(Object& screens, GuiManager& gui) {
     const auto [menu, card] = addPopup(screens, "PauseMenu", 332, Entrance::Asked);
     gui.pausedMenu = menu;
     addHeading(card, "Paused");
-    addButton(card, "Resume", {Icon::Play, "Resume", Tone::Primary}, fromTop(0, 120, 278, 68),
+    addButton(card, "Resume", {Icon::Play, "Resume", Tone::Primary}, fromTop(0, 120, kCardRow, 68),
               [&gui] { gui.pauseButtonClick(); });
-    addButton(card, "Menu", {Icon::Home, "Menu"}, fromTop(-73, 202, 132, kControlSize),
-              [&gui] { gui.MainMenuButton(); });
-    addButton(card, "Retry", {Icon::Retry, "Retry"}, fromTop(73, 202, 132, kControlSize),
+    addButton(card, "Menu", {Icon::Home, "Menu"}, leftOfRow(130), [&gui] { gui.MainMenuButton(); });
+    addButton(card, "Retry", {Icon::Retry, "Retry"}, rightOfRow(130),
               [&gui] { gui.ReloadLevel(); });
 
-    const SwitchButtons music = addSwitch(card, "Music", {Icon::Music}, {Icon::MusicOff},
-                                          fromTop(-73, 274, 132, kControlSize),
-                                          [&gui](int on) { gui.SwitchMuteMusic(on); });
+    const SwitchButtons music =
+        addSwitch(card, "Music", {Icon::Music}, {Icon::MusicOff}, leftOfRow(58),
+                  [&gui](int on) { gui.SwitchMuteMusic(on); });
     gui.pauseMuteMusicButtonON = music.on;
     gui.pauseMuteMusicButtonOFF = music.off;
     const SwitchButtons effects =
-        addSwitch(card, "Effects", {Icon::Sound}, {Icon::SoundOff},
-                  fromTop(73, 274, 132, kControlSize), [&gui](int on) { gui.SwitchMuteAudio(on); });
+        addSwitch(card, "Effects", {Icon::Sound}, {Icon::SoundOff}, rightOfRow(58),
+                  [&gui](int on) { gui.SwitchMuteAudio(on); });
     gui.pauseMuteButtonON = effects.on;
     gui.pauseMuteButtonOFF = effects.off;
 }
@@ -101,8 +95,8 @@ void addContinueOffer(Object& screens, GuiManager& gui) {
     gui.continueTextBody = addLabel(card, "Press play to continue", fromTop(0, 90, 290, 30),
                                     {.size = 19, .colour = kFaint});
     gui.continueButtonSuccess =
-        addButton(card, "Continue", {Icon::Play, {}, Tone::Primary}, fromBottom(0, 66, 278, 76),
-                  [&gui] { gui.ContinueAdSuccessWatch(); });
+        addButton(card, "Continue", {Icon::Play, {}, Tone::Primary},
+                  fromBottom(0, 66, kCardRow, 76), [&gui] { gui.ContinueAdSuccessWatch(); });
 }
 
 }  // namespace

@@ -16,9 +16,7 @@ namespace {
 
 using namespace palette;
 
-// Points.
-constexpr float kLevelCardHeight = 468.0f;
-constexpr float kRowWidth = 278.0f;
+constexpr float kLevelCardHeight = 468.0f;  // points
 
 /// The same place on the card and in the column, since the card is in the column's middle.
 Spot starSpot(int index) {
@@ -27,10 +25,9 @@ Spot starSpot(int index) {
 }
 
 void addWaysOut(Object& card, GuiManager& gui, void (GuiManager::*retry)(), Tone retryTone) {
-    addButton(card, "Menu", {Icon::Home, "Menu"}, fromBottom(-73, 54, 132, kControlSize),
-              [&gui] { gui.MainMenuButton(); });
-    addButton(card, "Retry", {Icon::Retry, "Retry", retryTone},
-              fromBottom(73, 54, 132, kControlSize), [&gui, retry] { (gui.*retry)(); });
+    addButton(card, "Menu", {Icon::Home, "Menu"}, leftOfRow(54), [&gui] { gui.MainMenuButton(); });
+    addButton(card, "Retry", {Icon::Retry, "Retry", retryTone}, rightOfRow(54),
+              [&gui, retry] { (gui.*retry)(); });
 }
 
 struct LevelResult {
@@ -47,15 +44,15 @@ LevelResult addLevelResult(Object& screens, std::string name, std::string_view v
     addHeading(card, verdict).style.colour = colour;
     for (int i = 0; i < kStarsPerLevel; ++i) addIcon(card, Icon::Star, starSpot(i), kControl);
 
-    const Spot barSpot = centred(0, 44, kRowWidth, 12);
+    const Spot barSpot = centred(0, 44, kCardRow, 12);
     addImage(card, barSpot, {.colour = kNight, .radius = 6});
     Image& bar = addImage(card, barSpot, {.colour = colour, .radius = 6});
     for (const float threshold : kStarThresholds) {
-        addImage(card, centred((threshold - 0.5f) * kRowWidth, 44, 3, 20),
+        addImage(card, centred((threshold - 0.5f) * kCardRow, 44, 3, 20),
                  {.colour = kGold, .radius = 2});
     }
     return {popup, addLabel(card, "", fromTop(0, 80, 200, 24), {.size = 19, .colour = kFaint}),
-            addLabel(card, "0", centred(0, 2, kRowWidth, 44), {.size = 42, .colour = kText}), bar};
+            addLabel(card, "0", centred(0, 2, kCardRow, 44), {.size = 42, .colour = kText}), bar};
 }
 
 void addWinScreen(Object& screens, GuiManager& gui) {
@@ -66,7 +63,7 @@ void addWinScreen(Object& screens, GuiManager& gui) {
     gui.endScreenWinBar = result.bar;
     gui.winMenuNextButton =
         addButton(result.popup.card, "Next", {Icon::Next, "Next level", Tone::Primary},
-                  fromBottom(0, 128, kRowWidth, 64), [&gui] { gui.LoadNextLevel(); });
+                  fromBottom(0, 128, kCardRow, 64), [&gui] { gui.LoadNextLevel(); });
     addWaysOut(result.popup.card, gui, &GuiManager::ReloadLevel, Tone::Plain);
 }
 
@@ -78,7 +75,7 @@ void addFailScreen(Object& screens, GuiManager& gui) {
     gui.endScreenLoseBar = result.bar;
     gui.failMenuSkipButton =
         addButton(result.popup.card, "Skip", {Icon::Skip, "Skip Level"},
-                  fromBottom(0, 124, kRowWidth, kControlSize), [&gui] { gui.SkipAdButton(); });
+                  fromBottom(0, 124, kCardRow, kControlSize), [&gui] { gui.SkipAdButton(); });
     addWaysOut(result.popup.card, gui, &GuiManager::ReloadLevel, Tone::Primary);
 }
 
@@ -87,9 +84,9 @@ void addEndlessResult(Object& screens, GuiManager& gui) {
     gui.endlessEndMenu = menu;
     addHeading(card, "Endless");
     gui.endScreenEndless =
-        addLabel(card, "0", fromTop(0, 118, kRowWidth, 60), {.size = 58, .colour = kText});
+        addLabel(card, "0", fromTop(0, 118, kCardRow, 60), {.size = 58, .colour = kText});
     gui.endScreenHighScore =
-        addLabel(card, "", fromTop(0, 200, kRowWidth, 60), {.size = 21, .colour = kGold});
+        addLabel(card, "", fromTop(0, 200, kCardRow, 60), {.size = 21, .colour = kGold});
     addWaysOut(card, gui, &GuiManager::ReloadLevelEndless, Tone::Primary);
 }
 
@@ -153,7 +150,7 @@ void addSkipPopup(Object& screens, GuiManager& gui) {
     gui.failedWatchAd = addHeading(card, "Skip Level");
     gui.failedWatchAdSuccessButton =
         addButton(card, "Next", {Icon::Next, "Next level", Tone::Primary},
-                  fromBottom(0, 60, kRowWidth, 64), [&gui] { gui.SkipNextLevelSuccess(); });
+                  fromBottom(0, 60, kCardRow, 64), [&gui] { gui.SkipNextLevelSuccess(); });
 }
 
 }  // namespace

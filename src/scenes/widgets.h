@@ -45,6 +45,23 @@ constexpr Spot filling(float sides = 0.0f, float top = 0.0f, float bottom = 0.0f
     return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, (top - bottom) / 2}, {-2 * sides, -top - bottom}};
 }
 
+constexpr float kHudHeight = 72.0f;  ///< the room for a score and controls above the field
+constexpr float kCornerX = 154.0f;   ///< from the middle of the column to a control at its side
+constexpr float kCardRow = 278.0f;   ///< the width of a card's row of buttons
+
+/// A place in the strip above the field.
+constexpr Spot inHud(float x, float width = kControlSize) {
+    return fromTop(x, kHudHeight / 2, width, kControlSize);
+}
+
+/// The left or right half of a card's row of buttons.
+constexpr Spot leftOfRow(float aboveBottom) {
+    return fromBottom(-73, aboveBottom, 132, kControlSize);
+}
+constexpr Spot rightOfRow(float aboveBottom) {
+    return fromBottom(73, aboveBottom, 132, kControlSize);
+}
+
 void moveTo(Object& object, const Spot& spot);
 Object& addBox(Object& parent, std::string name, const Spot& spot = filling());
 /// The column in the middle of the screen, clear of notches.

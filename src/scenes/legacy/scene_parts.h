@@ -11,23 +11,6 @@ class Animator;
 class MusicSwitch;
 class SoundSource;
 
-// Points.
-constexpr float kCornerX = 154.0f;  ///< from the middle of the column to a control at its side
-constexpr float kCardRow = 278.0f;  ///< the width of a card's row of buttons
-
-/// A place in the strip above the field.
-constexpr Spot inHud(float x, float width = kControlSize) {
-    return fromTop(x, kHudHeight / 2, width, kControlSize);
-}
-
-/// The left or right half of a card's row of buttons.
-constexpr Spot leftOfRow(float aboveBottom) {
-    return fromBottom(-73, aboveBottom, 132, kControlSize);
-}
-constexpr Spot rightOfRow(float aboveBottom) {
-    return fromBottom(73, aboveBottom, 132, kControlSize);
-}
-
 /// The night, the lanes, the light and the glowing floor. Returns the floor.
 Object& addLitField(World& world);
 
