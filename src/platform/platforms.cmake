@@ -4,6 +4,7 @@ kalvire_layer(openal_audio FOLDERS platform/openal USES engine)
 
 if(EMSCRIPTEN)
     target_link_libraries(openal_audio PRIVATE -lopenal)
+    include(${CMAKE_CURRENT_LIST_DIR}/web/web.cmake)
 else()
     kalvire_layer(headless FOLDERS platform/headless USES engine)
 
