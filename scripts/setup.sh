@@ -4,20 +4,24 @@
 listed_packages() {
     awk -v wanted=" $* " '
         /^\[/ { taking = index(wanted, " " substr($1, 2, length($1) - 2) " "); next }
-        taking && NF && !/^#/ { print $1 }' packages.txt
+        taking && NF && !/^#/ && !seen[$1]++ { print $1 }' packages.txt
 }
 
-# Installs those of them that are missing.
+# Prints the installed packages, and those that they stand in for: a Node.js from outside Debian
+# provides npm itself, and can't be installed beside Debian's.
+present_packages() {
+    dpkg-query -W -f '${db:Status-Status} ${Package}, ${Provides}\n' |
+        sed -n 's/^installed //p' | tr ',' '\n' | awk 'NF { print $1 }'
+}
+
+# Installs what is missing under the named headings.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: see packages.txt for what to install." >&2
         return
     fi
-    local package missing=() as_root=()
-    for package in $(listed_packages "$@"); do
-        [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] ||
-            missing+=("$package")
-    done
+    local missing as_root=()
+    mapfile -t missing < <(listed_packages "$@" | grep -vxFf <(present_packages))
     [ ${#missing[@]} -gt 0 ] || return 0
 
     echo "Installing: ${missing[*]}"
@@ -30,4 +34,10 @@ install_packages() {
 # configure FOLDER [CMAKE OPTION]...
 configure() {
     cmake -S . -B "$1" -G Ninja --log-level=WARNING "${@:2}"
+}
+
+# build_site [CMAKE OPTION]...: the browser build, into build/web/site.
+build_site() {
+    emcmake cmake -S . -B build/web -G Ninja --log-level=WARNING "$@"
+    cmake --build build/web --target site
 }
