@@ -67,6 +67,7 @@ void MapBuilder::CreateFile() {
         fail("Can't make the folder: " + error.message(), folder);
     } else if (write(folder, kReplace, source::header(currentLevelTextInput->text()), "Created")) {
         writePath = folder;
+        unfinished_.insert(currentLevelTextInput->text());
     }
 }
 
@@ -116,6 +117,7 @@ void MapBuilder::addBossRow(std::string_view line, const Template& row, std::str
 
 void MapBuilder::FinishFile() {
     if (!append(source::kClosing, "Finished")) return;
+    unfinished_.erase(currentLevelTextInput->text());
     ClearPreviewPrefabs();
     ResetNumber();
 }
@@ -139,7 +141,15 @@ bool MapBuilder::checkNumber() {
 bool MapBuilder::append(std::string_view lines, std::string_view done) {
     if (!checkNumber()) return false;
     if (writePath.empty()) return fail("Nothing written: no file yet", "Press Create first");
-    return write(writePath, kAppend, lines, done);
+    if (!write(writePath, kAppend, lines, done)) return false;
+
+    // The order of the operations is the developer's affair, but a spoilt file is no success.
+    const std::string& number = currentLevelTextInput->text();
+    if (!unfinished_.contains(number)) {
+        fail("Written, but " + source::fileName(number) + " may not build",
+             "It was not created here, or is already finished");
+    }
+    return true;
 }
 
 bool MapBuilder::write(const std::string& folder, const char* mode, std::string_view lines,

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,7 @@ public:
     std::vector<Ref<Object>> previewPrefabs;
 
     Ref<TextField> currentLevelTextInput;
-    /// Called once by every operation on the file.
+    /// Called by every operation on the file.
     std::function<void(const Report&)> showReport;
 
     auto lanes() {
@@ -84,6 +85,8 @@ private:
 
     std::string desktopPath;
     std::string writePath;  // empty until a file has been created
+    std::set<std::string>
+        unfinished_;  // the numbers of the files that were created and not finished
 };
 
 }  // namespace kalvire

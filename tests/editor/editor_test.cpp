@@ -174,6 +174,17 @@ TEST_F(Editor, EachWriteGoesToTheFileThatTheFieldNamesThen) {
     EXPECT_EQ(contentsOf(folder / ("Level" + longest + ".level")), "heightDrop++;\n");
 }
 
+TEST_F(Editor, WarnsOfAWriteToAFileThatIsNotOpen) {
+    create("1");
+    pressAll({"Boss", "Finish"});
+    EXPECT_TRUE(shows("Finished Level1.level"));
+    press("Finish");
+    EXPECT_TRUE(shows("Written, but Level1.level may not build"));
+    enterNumber("12");
+    press("Boss");
+    EXPECT_TRUE(shows("Written, but Level12.level may not build"));
+}
+
 TEST_F(Editor, RefusesNumbersThatCouldHarmAPathOrAClassName) {
     const std::string refusal = "Nothing written: check the level number";
     expectFailure("Create", refusal);  // not even the folder is made
