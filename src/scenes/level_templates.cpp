@@ -9,13 +9,21 @@ namespace kalvire {
 namespace {
 
 struct LevelValues {
-    LevelScript& (*addScript)(Object&);
+    void (*addScript)(Object& object, int number, int fallDrag);
     int fallDrag;
 };
 
+/// For a built-in level or one from the editor: they have no base in common, but the same fields.
 template <class Level>
 constexpr LevelValues level(int fallDrag) {
-    return {[](Object& object) -> LevelScript& { return object.add<Level>(); }, fallDrag};
+    const auto addScript = [](Object& object, int number, int drag) {
+        auto& script = object.add<Level>();
+        script.levelNumber = number;
+        script.fallDrag = drag;
+        // Levels 11 to 18 would otherwise start from 0, in full view.
+        script.heightDrop = LevelScript::kStartHeight;
+    };
+    return {addScript, fallDrag};
 }
 
 /// Each level's fall drag is the smallest, from 6 up, at which the simulated player of
@@ -58,11 +66,7 @@ std::vector<Template> builtInLevels() {
     for (const LevelValues& values : kLevels) {
         const int number = static_cast<int>(templates.size()) + 1;
         templates.emplace_back("Level" + std::to_string(number), [&values, number](Object& object) {
-            LevelScript& script = values.addScript(object);
-            script.levelNumber = number;
-            script.fallDrag = values.fallDrag;
-            // Levels 11 to 18 would otherwise start from 0, in full view.
-            script.heightDrop = LevelScript::kStartHeight;
+            values.addScript(object, number, values.fallDrag);
         });
     }
     return templates;
