@@ -18,7 +18,6 @@ static_assert(Atlas::kLetters + static_cast<int>(Icon::Count) <= Atlas::kColumns
 constexpr int kOnOutline = 128;
 constexpr float kLevelsPerTexel = 127.0f / Atlas::kSpread;
 
-// NOLINTNEXTLINE(modernize-avoid-c-arrays): sized by the file
 constexpr unsigned char kTypeface[] = {
 #include "typeface.inc"
 };

@@ -46,7 +46,7 @@ void Object::followParent() {
     if (active == active_) return;
     active_ = active;
     forEachComponent([this](Component& component) { component.followObject(active_); });
-    // NOLINTNEXTLINE(modernize-loop-convert): a step may add children
+    // By index: a step may add children.
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->followParent();
 }
 

@@ -66,7 +66,7 @@ public:
     /// Calls `step` with each component, also with those that a step adds.
     template <class Step>
     void forEachComponent(Step step) const {
-        // NOLINTNEXTLINE(modernize-loop-convert): the vector may grow under the loop
+        // By index: the vector may grow under the loop.
         for (std::size_t i = 0; i < components_.size(); ++i) step(*components_[i]);
     }
 

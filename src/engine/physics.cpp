@@ -221,7 +221,7 @@ void Physics::noteEntries(Faller& faller) {
 }
 
 void Physics::deliverEvents() {
-    // NOLINTNEXTLINE(modernize-loop-convert): a step that creates bodies moves the list
+    // By index: a step that creates bodies moves the list.
     for (std::size_t i = 0; i < events_.size(); ++i) {
         const Event event = events_[i];
         if (event.body->isDoomed() || event.other->isDoomed()) continue;

@@ -3,7 +3,6 @@
 #include "engine/services/local_games_service.h"
 
 // The lists of this file grow while they are walked, so they are walked by index.
-// NOLINTBEGIN(modernize-loop-convert)
 
 namespace kalvire {
 
@@ -202,5 +201,3 @@ void World::paint() {
 }
 
 }  // namespace kalvire
-
-// NOLINTEND(modernize-loop-convert)
