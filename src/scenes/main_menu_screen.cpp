@@ -91,7 +91,9 @@ void buildLevelButton(Object& entry) {
 
 void fillLevelsPage(Object& page, GuiManager& gui) {
     addHeading(page, "Levels");
-    gui.Spacer = addList(page, filling(0, 76, 0), 4, {88, 88});
+    // A dark ground, so that the rain does not flicker through the gaps between the buttons.
+    addImage(page, filling(14, 72, 0), {.colour = kNight, .radius = kCornerRadius + 6});
+    gui.Spacer = addList(page, filling(0, 77, 5), 4, {88, 88});
     gui.levelButton = {"levelButton", buildLevelButton};
 }
 
@@ -103,7 +105,7 @@ struct Gauge {
 Gauge addGauge(Object& panel, std::string_view caption, float x, Colour colour) {
     const Spot spot = fromTop(x, 70, 98, 98);
     addImage(panel, spot, {.form = Image::Form::Ring, .colour = kControl, .outline = 9});
-    addLabel(panel, caption, fromTop(x, 138, 108, 20), {.size = 15, .colour = kFaint});
+    addLabel(panel, caption, fromTop(x, 138, 108, 20), {.size = 14, .colour = kFaint});
     return {addImage(panel, spot, {.form = Image::Form::Ring, .colour = colour, .outline = 9}),
             addLabel(panel, "", fromTop(x, 70, 68, 24), {.size = 19, .colour = kText})};
 }

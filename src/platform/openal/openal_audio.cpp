@@ -9,6 +9,9 @@ namespace kalvire {
 
 namespace {
 
+/// A mono source loses 3 dB or more when it is panned to the centre. This gives 3 dB back.
+constexpr float kCentreBoost = 1.41f;
+
 bool openDevice() {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return false;
@@ -49,6 +52,7 @@ ALint stateOf(ALuint source) {
 
 OpenAlAudio::OpenAlAudio(std::span<const Clip* const> clips) : open_(openDevice()) {
     if (!open_) return;
+    alListenerf(AL_GAIN, kCentreBoost);
     alGenSources(kVoices, voices_.data());
     for (const Clip* clip : clips) {
         Sound& sound = sounds_.emplace_back(Sound{clip, makeBuffer(*clip)});
