@@ -6,22 +6,20 @@ namespace kalvire {
 
 namespace {
 
-// clang-format off
-constexpr std::array<std::string_view, 10> kPatterns{
-    /* PatternA1 */  "1.....1 .1...1. ..1.1.. ...1... ..1.1.. .1...1. 1.....1",
-    /* PatternA2 */  "...1... ..1.1.. .1...1. 1.....1 .1...1. ..1.1.. ...1...",
-    /* PatternA3 */  ".1.1.1.x6",
-    /* PatternA4 */  "(1.1.1.1 -1)x4 1.1.1.1",
-    /* PatternA5 */  "1.1.... .2..... 1.1.... -1 ..1.1.. ...2... ..1.1.. -1 "
-                     "....1.1 .....2. ....1.1",
-    /* PatternA6 */  ".11.... .11.11. ....11. .11.11. .11.... .11.11. ....11.",
-    /* PatternA7 */  ".1..... .1.2... .1..... .11111. .....1. ...2.1. .....1. .11111. "
-                     ".1..... .1.2... .1.....",
-    /* PatternA8 */  "(.1...2. ...2...)x5",
-    /* PatternA9 */  "(...1111 1111... ...2... 1111... ...1111 ...2...)x2",
-    /* PatternA10 */ "-3 1111111 -4 2211122 -4 1213121 -2",
-};
-// clang-format on
+constexpr std::string_view PatternA1 = "1.....1 .1...1. ..1.1.. ...1... ..1.1.. .1...1. 1.....1";
+constexpr std::string_view PatternA2 = "...1... ..1.1.. .1...1. 1.....1 .1...1. ..1.1.. ...1...";
+constexpr std::string_view PatternA3 = ".1.1.1.x6";
+constexpr std::string_view PatternA4 = "(1.1.1.1 -1)x4 1.1.1.1";
+constexpr std::string_view PatternA5 =
+    "1.1.... .2..... 1.1.... -1 ..1.1.. ...2... ..1.1.. -1 ....1.1 .....2. ....1.1";
+constexpr std::string_view PatternA6 = ".11.... .11.11. ....11. .11.11. .11.... .11.11. ....11.";
+constexpr std::string_view PatternA7 =
+    ".1..... .1.2... .1..... .11111. .....1. ...2.1. .....1. .11111. .1..... .1.2... .1.....";
+constexpr std::string_view PatternA8 = "(.1...2. ...2...)x5";
+constexpr std::string_view PatternA9 = "(...1111 1111... ...2... 1111... ...1111 ...2...)x2";
+constexpr std::string_view PatternA10 = "-3 1111111 -4 2211122 -4 1213121 -2";
+constexpr std::array kPatterns{PatternA1, PatternA2, PatternA3, PatternA4, PatternA5,
+                               PatternA6, PatternA7, PatternA8, PatternA9, PatternA10};
 
 constexpr int kRandomRows = 10;
 constexpr std::string_view kClosingRows = "...1... -1 ...1... -1 ...1...";

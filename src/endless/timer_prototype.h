@@ -69,6 +69,7 @@ public:
     Ref<Body> rb;
     /// Seconds for which it still ignores contacts. The template gives them as its body's drag.
     float cubeTimer = 0.0f;
+    int scoreCheck = 1;
 
     void onCreate() override;
     void onFrame() override;

@@ -2,11 +2,13 @@
 
 #include "engine/ui/label.h"
 #include "engine/world.h"
+#include "legacy/ui_manager.h"
 #include "progress/preference_keys.h"
 
 namespace kalvire {
 
 void EndScreen::onCreate() {
+    UiMan = world().find<UiManager>();
     finalScore = 1;  // the prototype hands no score over
     GameOverScoreCount->setText(finalScore);
 

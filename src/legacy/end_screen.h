@@ -6,10 +6,12 @@
 namespace kalvire {
 
 class Label;
+class UiManager;
 
 /// The controller of the end scene.
 class EndScreen : public Component {
 public:
+    Ref<UiManager> UiMan;
     int finalScore = 0;
     Ref<Label> GameOverScoreCount;
     Ref<Label> highScore;

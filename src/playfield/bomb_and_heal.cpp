@@ -58,10 +58,7 @@ void cubeController_Bomb::onDestroy() {
 }
 
 void cubeController_Bomb::blast() const {
-    // A copy: the query's own list would not outlast another query by a cube that goes.
-    const std::vector<Object*> inReach =
-        world().physics.overlapSphere(bomb->worldPosition(), radius);
-    for (Object* other : inReach) {
+    for (Object* other : world().physics.overlapSphere(bomb->worldPosition(), radius)) {
         const Cube* cube = other->get<Cube>();
         if (!cube || cube->hasEnded()) continue;
         const bool heals = other->get<cubeController_HP>() != nullptr;

@@ -16,6 +16,7 @@
 #include "scenes/legacy/scene_parts.h"
 #include "scenes/materials.h"
 #include "state/level_manager.h"
+#include "state/restart_class.h"
 
 namespace kalvire {
 
@@ -210,7 +211,8 @@ void buildOlderLevelScene(World& world) {
     ui.object().add<SetUp>();
     ui.dataCont = progress;
     ui.levelManScript = levels;
-    ui.devDragRate = 5;
+    // A retry keeps the drag that the developer is trying out.
+    ui.devDragRate = RestartClass::restartLevel ? RestartClass::dragRate : 5;
     ui.backgroundMusic = addMusicLoop(world, sounds::kGameMusic);
 
     Object& screens = addBox(world.root(), "Screens");

@@ -38,7 +38,7 @@ void addWaysOn(Object& column, MainMenu& menu) {
 
 void addSettings(Object& column, MainMenu& menu) {
     addMusicSwitch(column, menu, halfRow(-1, 196));
-    addButton(column, "Reset", {Icon::Cross, "Reset"}, halfRow(+1, 196), [&menu] {
+    addButton(column, "Reset", {.text = "Reset progress"}, halfRow(+1, 196), [&menu] {
         menu.resetPlayerPrefs();
         menu.LoadLevel(kOlderMenuScene);  // so that the switches show what is now stored
     });
