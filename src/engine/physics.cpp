@@ -123,6 +123,7 @@ void Physics::add(const Collider& fixture) {
     const Vec3 centre = fixture.object().worldPosition();
     fixtures_.push_back({centre - fixture.halfSize_, centre + fixture.halfSize_, &fixture.object(),
                          fixture.kind_ == Collider::Kind::Trigger});
+    fixtureAdded_ = true;
 }
 
 void Physics::remove(const Collider& fixture) {
@@ -137,6 +138,7 @@ bool Physics::stepIfDue() {
 }
 
 void Physics::step() {
+    if (someAdded_ || fixtureAdded_) surveyFixtures();
     if (someAdded_ || someLeft_) arrange();
 
     std::array<const Faller*, kColumns> columns{};  // the highest body so far in each
@@ -150,7 +152,8 @@ void Physics::step() {
 
         if (!faller.collides) continue;
         if (!faller.kinematic) land(faller, columns.data());
-        noteEntries(faller);
+        if (faller.bottom() < faller.clearAbove) noteEntries(faller);
+        faller.fresh = false;
         for (int c = faller.firstColumn; c <= faller.lastColumn; ++c) columns[c] = &faller;
     }
     for (Fixture& fixture : fixtures_) fixture.fresh = false;
@@ -169,6 +172,17 @@ void Physics::arrange() {
     someAdded_ = someLeft_ = false;
 }
 
+void Physics::surveyFixtures() {
+    for (Faller& faller : fallers_) {
+        faller.clearAbove = std::numeric_limits<float>::lowest();
+        for (const Fixture& fixture : fixtures_) {
+            if (!faller.isInLineWith(fixture.min, fixture.max)) continue;
+            faller.clearAbove = std::max(faller.clearAbove, fixture.max.y);
+        }
+    }
+    fixtureAdded_ = false;
+}
+
 /// Stops a body on the highest thing that it has just sunk into.
 void Physics::land(Faller& faller, const Faller* const* columns) {
     const float topBefore = faller.start.y - faller.fallenBefore + faller.halfSize.y;
@@ -177,6 +191,7 @@ void Physics::land(Faller& faller, const Faller* const* columns) {
     Object* support = nullptr;
 
     for (const Fixture& fixture : fixtures_) {
+        if (surface >= faller.clearAbove) break;
         if (fixture.max.y <= surface || fixture.min.y >= topBefore || fixture.trigger) continue;
         if (!faller.isInLineWith(fixture.min, fixture.max)) continue;
         surface = fixture.max.y;
@@ -217,7 +232,6 @@ void Physics::noteEntries(Faller& faller) {
             events_.push_back({&faller.body->object(), fixture.object, true});
         }
     }
-    faller.fresh = false;
 }
 
 void Physics::deliverEvents() {

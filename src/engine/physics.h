@@ -103,6 +103,8 @@ private:
         float fallenBefore = 0.0f;
         float speed = 0.0f;
         float drag = 0.0f;
+        /// The top of the highest fixture in its way. Most of a level spends its time above that.
+        float clearAbove = 0.0f;
         std::int16_t firstColumn = 0;
         std::int16_t lastColumn = -1;
         bool collides = false;
@@ -131,6 +133,7 @@ private:
     void remove(const Collider& fixture);
 
     void arrange();
+    void surveyFixtures();
     void land(Faller& faller, const Faller* const* columns);
     void noteEntries(Faller& faller);
     void deliverEvents();
@@ -145,6 +148,7 @@ private:
     double owed_ = 0.0;  // seconds
     bool someAdded_ = false;
     bool someLeft_ = false;
+    bool fixtureAdded_ = false;
 };
 
 /// Calls `onPress` on the object under each finger that comes down on the play field.
