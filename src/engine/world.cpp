@@ -11,6 +11,9 @@ namespace {
 /// More than the busiest screen draws, so that drawing never allocates.
 constexpr std::size_t kBatchCapacity = 2048;
 
+/// A save that fails takes longer than one that works, so it is not tried in every frame.
+constexpr float kSaveRetry = 3.0f;  // real seconds
+
 void collectTagged(Object& object, std::string_view tag, std::vector<Object*>& found) {
     if (object.tag == tag) found.push_back(&object);
     for (const auto& child : object.children()) collectTagged(*child, tag, found);
@@ -66,6 +69,7 @@ void World::step(float seconds) {
     scheduler_.resumeDue();
     removeDoomed();
     if (scenes.next_) changeScene();
+    savePreferences();
 
     physics.placeObjects();
     paint();
@@ -184,6 +188,12 @@ void World::changeScene() {
     framing = {};
     scenes.scenes_[next].build(*this);
     removeDoomed();
+}
+
+/// The process may end without a chance to save, in any scene and during a pause.
+void World::savePreferences() {
+    untilNextSave_ -= time.realDelta;
+    if (untilNextSave_ <= 0.0f) untilNextSave_ = preferences.save() ? 0.0f : kSaveRetry;
 }
 
 void World::paint() {

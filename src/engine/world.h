@@ -8,7 +8,8 @@
 //   5. routines and delayed calls
 //   6. removal of destroyed objects, with their destruction steps
 //   7. a change of scene, if one was asked for
-//   8. the draw list
+//   8. the save of any preferences that have changed
+//   9. the draw list
 //
 // A new object gets `onAttach` and `onShow` as soon as it has been put together: before `create`
 // returns, or when its scene's function does. Its creation steps wait only until the control, the
@@ -102,6 +103,7 @@ private:
     void removeDoomed();
     void unloadScene();
     void changeScene();
+    void savePreferences();
     void paint();
 
     const Atlas& atlas_;
@@ -116,6 +118,7 @@ private:
     std::vector<std::vector<Component*>> byType_;
     std::vector<std::shared_ptr<Object>> doomed_;
     bool unloading_ = false;
+    float untilNextSave_ = 0.0f;  // real seconds; above 0 only after a save has failed
 };
 
 }  // namespace kalvire

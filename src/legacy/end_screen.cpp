@@ -14,7 +14,7 @@ void EndScreen::onCreate() {
 
     Preferences& preferences = world().preferences;
     const bool isRecord = preferences.get(keys::kPrototypeHighScore) < finalScore;
-    if (isRecord) preferences.set(keys::kPrototypeHighScore, finalScore);
+    if (isRecord) preferences.raise(keys::kPrototypeHighScore, finalScore);
     highScore->setText(preferences.get(keys::kPrototypeHighScore));
     highScoreText->setText(isRecord ? "New Highscore:" : "Highscore:");
 }

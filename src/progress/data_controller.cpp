@@ -75,13 +75,13 @@ void DataController::merge(std::vector<int>& bests, std::string (*keyOf)(int)) {
         const std::string key = keyOf(level);
         // A missing key means that the progress was deleted, so what memory holds goes too.
         bests[level] = preferences.has(key) ? std::max(bests[level], preferences.get(key)) : 0;
-        preferences.set(key, bests[level]);
+        preferences.raise(key, bests[level]);
     }
 }
 
 void DataController::EndOfEachLevel(int currentLevel, int NEWscore) {
     if (lvlScores[currentLevel] < NEWscore) {
-        world().preferences.set(keys::bestScore(currentLevel), NEWscore);
+        world().preferences.raise(keys::bestScore(currentLevel), NEWscore);
     }
     LoadPlayerProgress();
 }

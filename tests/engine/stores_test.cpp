@@ -30,6 +30,41 @@ TEST_F(Stores, ASaveWritesOnlyWhatDiffersAndTriesAgainAfterAFailure) {
     EXPECT_FALSE(rig.world().preferences.has("kept"));
 }
 
+TEST_F(Stores, AFailedSaveIsRepeatedAfterAWhileEvenInAPause) {
+    world.time.scale = 0.0f;
+    world.preferences.set("switch", 0);
+    rig.storage.writable = false;
+    rig.step();
+    rig.storage.writable = true;
+    rig.wait(1.0f);
+    EXPECT_EQ(rig.storage.writes, 0U);
+    rig.wait(2.1f);
+    EXPECT_EQ(rig.storage.writes, 1U);
+}
+
+TEST_F(Stores, ASaveMergesWithWhatAnotherCopyHasSavedUnlessAllWasDeleted) {
+    Preferences& preferences = world.preferences;
+    Storage::Values& stored = rig.storage.stores["preferences"];
+    stored = {{"best", 9}, {"default", 0}, {"chosen", 0}, {"theirs", 1}};
+    preferences.raise("best", 5);
+    preferences.getOrCreate("default", 1);
+    preferences.set("chosen", 1);
+    preferences.getOrCreate("chosen", 1);
+    preferences.save();
+    EXPECT_EQ(stored, (Storage::Values{{"best", 9}, {"default", 0}, {"chosen", 1}, {"theirs", 1}}));
+
+    preferences.deleteAll();
+    preferences.raise("best", 0);
+    preferences.getOrCreate("chosen", 0);
+    preferences.save();
+    EXPECT_EQ(stored, (Storage::Values{{"best", 0}, {"chosen", 0}}));
+
+    stored["best"] = 7;  // the deletion is over
+    preferences.raise("best", 2);
+    preferences.save();
+    EXPECT_EQ(stored["best"], storedValue(7));
+}
+
 TEST_F(Stores, CloudValuesKeepTheirRuleAndTheirType) {
     constexpr CloudValue<int> highest{"highest", Merge::Highest};
     constexpr CloudValue<int> latest{"latest", Merge::Latest};
@@ -37,8 +72,8 @@ TEST_F(Stores, CloudValuesKeepTheirRuleAndTheirType) {
         highest(value);
         latest(value);
     }
-    world.gamesService->write("text", std::string("9"));
-    world.gamesService->write("huge", std::numeric_limits<std::int64_t>::max());
+    world.gamesService->write("text", std::string("9"), Merge::Latest);
+    world.gamesService->write("huge", std::numeric_limits<std::int64_t>::max(), Merge::Latest);
     rig.relaunch();
 
     EXPECT_EQ(highest(), 9);

@@ -19,6 +19,7 @@ TEST(Launch, AsksForConsentUntilItIsGivenAndThenNeverAgain) {
     rig.press("Accept");
     rig.step(2);
     EXPECT_TRUE(rig.shows("LEVEL 1"));
+    EXPECT_EQ(rig.storage.stores["preferences"]["FirstTime"], storedValue(0)) << "without a quit";
 
     rig.relaunch();
     rig.wait(0.9f);

@@ -111,7 +111,7 @@ TEST_F(LevelFlow, NextAndSkipStartTheFollowingLevelAndLeaveOneLevelObject) {
     press("Skip");
     EXPECT_TRUE(shows("Level Skipped"));
     EXPECT_FALSE(reaches(retry));
-    EXPECT_EQ(world().preferences.get(keys::levelUnlocked(2)), 1);
+    EXPECT_EQ(stored(keys::levelUnlocked(2)), 1);
     press("Next");
     waitForCubes();
     EXPECT_TRUE(shows("Level 3"));

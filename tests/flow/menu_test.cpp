@@ -124,6 +124,7 @@ TEST_F(Menu, TheSwitchesSilenceWhatTheyShouldAndAreRemembered) {
     press("Pause");
     press("Music");
     EXPECT_EQ(music(), std::pair(0.0f, 1.0f));
+    EXPECT_EQ(stored(keys::kMusic), 1) << "saved although the game's time stands still";
     press("Effects");
     EXPECT_THAT(heard(), ElementsAre("click"));
     press("Menu");

@@ -24,17 +24,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
-using Values = std::map<std::string, StoredValue>;
+using Values = Storage::Values;
 
 bool save(Storage& storage, const Values& values, std::string_view store = "preferences") {
-    std::vector<const Storage::Entry*> changes;
-    for (const Storage::Entry& entry : values) changes.push_back(&entry);
-    return storage.save(store, changes);
+    return storage.update(store, [&](const Values&) { return values; });
 }
 
 Values load(Storage& storage, std::string_view store = "preferences") {
-    const std::vector<Storage::Entry> entries = storage.load(store);
-    return {entries.begin(), entries.end()};
+    return storage.load(store);
 }
 
 /// Enough values for several pages of the file, all of which tell the save that they are from.
@@ -52,6 +49,19 @@ std::string readFile(const fs::path& file) {
     return bytes.str();
 }
 
+/// Permissions don't bind root, so while this lasts root is somebody else.
+class OrdinaryUser {
+public:
+    OrdinaryUser() : became_(user_ != 0 || seteuid(kNobody) == 0) {}
+    ~OrdinaryUser() { EXPECT_EQ(seteuid(user_), 0); }
+    explicit operator bool() const { return became_; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    uid_t user_ = geteuid();
+    bool became_;
+};
+
 class SqliteStorageTest : public testing::Test {
 protected:
     SqliteStorage start() { return {folder, device}; }
@@ -62,6 +72,14 @@ protected:
     void leave(const Values& values) {
         SqliteStorage storage = start();
         ASSERT_TRUE(save(storage, values));
+    }
+    /// Saves, and leaves the files as a killed process does.
+    void leaveUncleanly(const Values& values) {
+        SqliteStorage storage = start();
+        ASSERT_TRUE(save(storage, values));
+        fs::copy(folder, temporary.path / "snapshot");
+        fs::remove_all(folder);
+        fs::rename(temporary.path / "snapshot", folder);
     }
     /// The file as another program has it open.
     Database outsider() const {
@@ -176,6 +194,32 @@ TEST_F(SqliteStorageTest, DamageDuringPlayIsSetAsideWithItsLogAndCostsNoProgress
     EXPECT_THAT(device.logged, SizeIs(1));
 }
 
+TEST_F(SqliteStorageTest, ALeftoverLogIsFoldedIntoTheFileAtLaunch) {
+    leaveUncleanly({{"stars", 3}});
+    leaveUncleanly({{"sound", 0}});
+    fs::remove(file.string() + "-wal");
+    EXPECT_EQ(nextStartFinds(), (Values{{"stars", 3}}));
+}
+
+TEST_F(SqliteStorageTest, ALogThatHasLostItsFileIsSetAside) {
+    int number = 0;
+    for (const int bytesLeft : {0, 1, -1}) {
+        SCOPED_TRACE(bytesLeft);
+        device.logged.clear();
+        leaveUncleanly({{"stars", 3}});
+        const std::string log = readFile(file.string() + "-wal");
+        if (bytesLeft < 0) {
+            fs::remove(file);
+        } else {
+            fs::resize_file(file, bytesLeft);
+        }
+        leave({{"fresh", ++number}});
+        EXPECT_EQ(nextStartFinds(), (Values{{"fresh", number}}));
+        EXPECT_TRUE(readFile(aside(number).string() + "-wal") == log);
+        EXPECT_THAT(device.logged, ElementsAre(HasSubstr(aside(number))));
+    }
+}
+
 TEST_F(SqliteStorageTest, AnUnwritableFolderIsLoggedOnceAndTriedAtEachSave) {
     writeFile(folder, "in the way");
     {
@@ -193,36 +237,50 @@ TEST_F(SqliteStorageTest, AnUnwritableFolderIsLoggedOnceAndTriedAtEachSave) {
 }
 
 TEST_F(SqliteStorageTest, ProgressInAReadOnlyFolderIsStillRead) {
+    fs::permissions(temporary.path, fs::perms::all);
+    const OrdinaryUser user;
+    if (!user) GTEST_SKIP() << "There is no other user to be";
     leave({{"stars", 300}});
-    fs::permissions(temporary.path, fs::perms{0755});
     fs::permissions(folder, fs::perms{0555});
-    // Permissions don't bind root.
-    const uid_t user = geteuid();
-    constexpr uid_t kNobody = 65534;
-    if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "There is no other user to be";
     SqliteStorage storage = start();
     EXPECT_EQ(load(storage), (Values{{"stars", 300}}));
     EXPECT_FALSE(save(storage, {{"sound", 0}}));
 
-    ASSERT_EQ(seteuid(user), 0);
     fs::permissions(folder, fs::perms{0755});
     EXPECT_TRUE(save(storage, {{"sound", 0}}));
     EXPECT_EQ(nextStartFinds(), (Values{{"stars", 300}, {"sound", 0}}));
     EXPECT_THAT(device.logged, SizeIs(1));
 }
 
-TEST_F(SqliteStorageTest, ProgressThatWasOutOfReachAtLaunchIsNotOverwritten) {
+TEST_F(SqliteStorageTest, AFileThatWasReadOnlyForARunCanBeSavedToAgain) {
+    fs::permissions(temporary.path, fs::perms::all);
+    const OrdinaryUser user;
+    if (!user) GTEST_SKIP() << "There is no other user to be";
+    leave({{"stars", 1}});
+    fs::permissions(file, fs::perms{0444});
+    {
+        SqliteStorage storage = start();
+        EXPECT_FALSE(save(storage, {{"stars", 2}}));
+    }
+    fs::permissions(file, fs::perms{0644});
+    leave({{"stars", 3}});
+    EXPECT_EQ(nextStartFinds(), (Values{{"stars", 3}}));
+}
+
+TEST_F(SqliteStorageTest, ProgressThatWasOutOfReachAtLaunchIsAddedToAndNotLowered) {
     leave({{"stars", 300}});
     fs::rename(folder, temporary.path / "away");
     writeFile(folder, "in the way");
     {
         SqliteStorage storage = start();
+        Preferences preferences(storage);
         fs::remove(folder);
         fs::rename(temporary.path / "away", folder);
-        EXPECT_FALSE(save(storage, {{"stars", 1}}));
-        EXPECT_FALSE(save(storage, {{"stars", 2}}));
+        preferences.raise("stars", 1);
+        preferences.raise("score", 20);
+        EXPECT_TRUE(preferences.save());
     }
-    EXPECT_EQ(nextStartFinds(), (Values{{"stars", 300}}));
+    EXPECT_EQ(nextStartFinds(), (Values{{"stars", 300}, {"score", 20}}));
     EXPECT_THAT(device.logged, SizeIs(1));
 }
 

@@ -13,7 +13,9 @@ using testing::ElementsAre;
 
 class Statistics : public LiveTest {
 protected:
-    void give(std::string_view key, std::int64_t value) { world().gamesService->write(key, value); }
+    void give(std::string_view key, std::int64_t value) {
+        world().gamesService->write(key, value, Merge::Latest);
+    }
 
     /// The numbers of the achievements whose conditions hold.
     std::vector<int> achieved() {

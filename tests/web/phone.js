@@ -62,15 +62,19 @@ export class Lab {
             ...device,
         });
         context.setDefaultTimeout(0);
-        const page = await context.newPage();
-        await page.addInitScript({ path: path.join(here, 'stage.js') });
-        return new Phone(this.address, page, await context.newCDPSession(page));
+        return Phone.inNewTab(context, this.address);
     }
 }
 
 class Phone {
     /** Errors on the console, and requests for anything but the site. */
     faults = [];
+
+    static async inNewTab(context, address) {
+        const page = await context.newPage();
+        await page.addInitScript({ path: path.join(here, 'stage.js') });
+        return new Phone(address, page, await context.newCDPSession(page));
+    }
 
     constructor(address, page, devTools) {
         Object.assign(this, { address, page, devTools });
@@ -82,6 +86,11 @@ class Phone {
         page.on('request', (request) => {
             if (!request.url().startsWith(address)) this.faults.push(request.url());
         });
+    }
+
+    /** The same phone in a second tab, which has yet to open the site. */
+    anotherTab() {
+        return Phone.inNewTab(this.page.context(), this.address);
     }
 
     /** Not Playwright's `evaluate`, which the browser takes for a gesture of the player's. */

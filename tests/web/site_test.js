@@ -91,6 +91,24 @@ describe('The site', () => {
         assert.equal((await phone.stored('cloud')).starsEarnedScore, 3);
     });
 
+    onPhone('keeps what a second tab has earned', {}, async (older) => {
+        await older.open();
+        await older.run(0.5);
+
+        const newer = await older.anotherTab();
+        await newer.open();
+        await newer.run(0.5);
+        await newer.tap(at.accept);
+        await startLevel(newer);
+        assert.equal(await finishLevel1(newer), 3);
+        const earned = await newer.saved('preferences');
+        await newer.page.close();
+
+        await older.tap(at.accept);
+        await older.run(untilMenu);
+        assert.deepEqual(await older.saved('preferences'), earned);
+    });
+
     onPhone('counts each finger, and none sticks', { stored: reached(1) }, async (phone) => {
         await phone.open();
         await startLevel(phone);
@@ -220,7 +238,8 @@ describe('The site', () => {
         assert.equal(items['kalvire.cloud.damaged-1'], damaged['kalvire.cloud']);
     });
 
-    onPhone('plays on without storage, and saves late', {}, async (phone) => {
+    const earlier = { 'kalvire.preferences': '{"Stars Unlocked 0": 3, "Music": 0}' };
+    onPhone('plays on without storage, and saves late', { stored: earlier }, async (phone) => {
         await phone.page.addInitScript(`
             const storage = localStorage;
             window.blocked = true;
@@ -234,7 +253,9 @@ describe('The site', () => {
         await startLevel(phone);
         await phone.run(longerThanALevel);
         await phone.ask('blocked = false');
-        assert.ok((await phone.saved('preferences'))['Max Score Level 0']);
+        const preferences = await phone.saved('preferences');
+        assert.ok(preferences['Max Score Level 0']);
+        assert.deepEqual([preferences['Stars Unlocked 0'], preferences.Music], [3, 0]);
     });
 
     const failing = (file) => (page) => page.route(`**/${file}?*`, (route) => route.abort());

@@ -22,6 +22,11 @@ LiveGame::LiveGame(MemoryStorage saved, std::uint32_t seed)
     waitForMenu();
 }
 
+LiveGame::LiveGame(Storage& lasting) : Rig(kalvireProgram(), lasting) {
+    if (active("Consent")) press("Accept");
+    waitForMenu();
+}
+
 void LiveGame::waitForMenu() {
     waitUntil([this] { return world().find<GuiManager>() != nullptr; });
     wait(0.6f);

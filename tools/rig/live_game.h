@@ -13,6 +13,8 @@ MemoryStorage progressWith(int unlockedLevels);
 class LiveGame : public Rig {
 public:
     explicit LiveGame(MemoryStorage saved = progressWith(100), std::uint32_t seed = 1);
+    /// Gives the consent, if it is asked for.
+    explicit LiveGame(Storage& lasting);
 
     GuiManager& gui() const { return *world().find<GuiManager>(); }
 

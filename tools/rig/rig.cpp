@@ -35,9 +35,13 @@ Rig::Rig(Program program, MemoryStorage saved, std::uint32_t seed)
     launch();
 }
 
+Rig::Rig(Program program, Storage& lasting) : program_(std::move(program)), lasting_(lasting) {
+    launch();
+}
+
 void Rig::launch() {
     resetProcessState();
-    world_ = std::make_unique<World>(program_, platform(), seed_);
+    world_ = std::make_unique<World>(program_, Platform{audio, lasting_, device}, seed_);
     step();
 }
 

@@ -20,6 +20,8 @@ class Rig : public Headless {
 public:
     /// Starts the program as a new process would, with what `saved` holds.
     explicit Rig(Program program, MemoryStorage saved = {}, std::uint32_t seed = 1);
+    /// The same on a storage from outside, in place of its own.
+    Rig(Program program, Storage& lasting);
 
     float frameLength = 1.0f / 60.0f;  ///< seconds
 
@@ -69,7 +71,8 @@ private:
     void launch();
 
     Program program_;
-    std::uint32_t seed_;
+    std::uint32_t seed_ = 1;
+    Storage& lasting_ = storage;
     std::unique_ptr<World> world_;
 };
 

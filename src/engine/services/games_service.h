@@ -21,7 +21,7 @@ public:
     static GamesService& current() { return *current_; }
 
     virtual const StoredValue& read(std::string_view key) = 0;
-    virtual void write(std::string_view key, StoredValue value) = 0;
+    virtual void write(std::string_view key, StoredValue value, Merge rule) = 0;
     virtual void save() = 0;
     virtual void unlock(const ServiceHandle& achievement) = 0;
     virtual void submit(const ServiceHandle& leaderboard, std::int64_t score) = 0;
@@ -36,11 +36,6 @@ private:
     static inline GamesService* current_ = nullptr;
 };
 
-enum class Merge {
-    Latest,   ///< every new value replaces the stored one
-    Highest,  ///< the value only rises
-};
-
 /// A typed value of the games service: `value()` reads it and `value(x)` writes it.
 /// Until it is first written it reads as 0, false or empty.
 template <class T>
@@ -53,7 +48,7 @@ public:
     void operator()(const T& value) const {
         const T present = (*this)();
         if (rule_ == Merge::Highest ? value > present : value != present) {
-            GamesService::current().write(key_, storedValue(value));
+            GamesService::current().write(key_, storedValue(value), rule_);
         }
     }
 

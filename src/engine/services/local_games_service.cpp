@@ -11,12 +11,12 @@ std::string keyOf(std::string_view kind, const ServiceHandle& handle) {
 
 }  // namespace
 
-void LocalGamesService::write(std::string_view key, StoredValue value) {
-    store_.set(key, std::move(value));
+void LocalGamesService::write(std::string_view key, StoredValue value, Merge rule) {
+    store_.set(key, std::move(value), rule);
 }
 
 void LocalGamesService::unlock(const ServiceHandle& achievement) {
-    store_.set(keyOf("achievement", achievement), storedValue(true));
+    store_.set(keyOf("achievement", achievement), storedValue(true), Merge::Highest);
 
     // A notice that was still waiting when the player quit comes up at the next unlock.
     const bool told = valueAs<bool>(store_.get(keyOf("notice", achievement))).value_or(false);
@@ -27,16 +27,14 @@ void LocalGamesService::unlock(const ServiceHandle& achievement) {
 }
 
 void LocalGamesService::submit(const ServiceHandle& leaderboard, std::int64_t score) {
-    const std::string key = keyOf("leaderboard", leaderboard);
-    const auto* best = std::get_if<std::int64_t>(&store_.get(key));
-    if (!best || score > *best) store_.set(key, score);
+    store_.set(keyOf("leaderboard", leaderboard), score, Merge::Highest);
 }
 
 std::optional<ServiceHandle> LocalGamesService::takeNotice() {
     if (notices_.empty()) return std::nullopt;
     const ServiceHandle next = notices_.front();
     notices_.pop_front();
-    store_.set(keyOf("notice", next), storedValue(true));
+    store_.set(keyOf("notice", next), storedValue(true), Merge::Highest);
     return next;
 }
 

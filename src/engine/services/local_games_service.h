@@ -12,7 +12,7 @@ public:
     explicit LocalGamesService(Storage& storage) : store_(storage, "cloud") {}
 
     const StoredValue& read(std::string_view key) override { return store_.get(key); }
-    void write(std::string_view key, StoredValue value) override;
+    void write(std::string_view key, StoredValue value, Merge rule) override;
     void save() override { store_.save(); }
     void unlock(const ServiceHandle& achievement) override;
     void submit(const ServiceHandle& leaderboard, std::int64_t score) override;

@@ -13,16 +13,22 @@ public:
     int get(std::string_view key, int fallback = 0) {
         return valueAs<int>(store_.get(key)).value_or(fallback);
     }
-    void set(std::string_view key, int value) { store_.set(key, storedValue(value)); }
+    void set(std::string_view key, int value) {
+        store_.set(key, storedValue(value), Merge::Latest);
+    }
+    /// For a best: it never replaces a greater value.
+    void raise(std::string_view key, int value) {
+        store_.set(key, storedValue(value), Merge::Highest);
+    }
 
     /// Like `get`, but a missing key is written back with the fallback.
     int getOrCreate(std::string_view key, int fallback) {
-        if (!has(key)) set(key, fallback);
-        return get(key);
+        store_.set(key, storedValue(fallback), Merge::Default);
+        return get(key, fallback);
     }
 
     void deleteAll() { store_.deleteAll(); }
-    void save() { store_.save(); }
+    bool save() { return store_.save(); }
 
 private:
     Store store_;

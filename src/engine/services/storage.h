@@ -2,29 +2,42 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
-#include <vector>
 
 namespace kalvire {
 
-/// `std::monostate` is no value: a missing key, or in a save one to delete.
+/// `std::monostate` is no value: a missing key, or among changes one to delete.
 using StoredValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 
 class Storage {
 public:
-    using Entry = std::pair<const std::string, StoredValue>;
+    using Values = std::map<std::string, StoredValue>;
+    /// Given all that a store holds, returns the changes to make. It may be asked more than once.
+    using Update = std::function<Values(const Values& held)>;
 
     virtual ~Storage() = default;
 
     /// Everything in a store. Storage that can't be read is empty.
-    virtual std::vector<Entry> load(std::string_view store) = 0;
+    virtual Values load(std::string_view store) = 0;
 
-    /// Writes all of the changes and returns true, or writes none and returns false.
-    virtual bool save(std::string_view store, std::span<const Entry* const> changes) = 0;
+    /// Reads a store and writes the changes to it in one transaction, so that no other copy of the
+    /// game comes between. Writes all of them and returns true, or none and returns false.
+    virtual bool update(std::string_view store, const Update& changesTo) = 0;
+
+protected:
+    static void apply(const Values& changes, Values& values) {
+        for (const auto& [key, value] : changes) {
+            if (std::holds_alternative<std::monostate>(value)) {
+                values.erase(key);
+            } else {
+                values[key] = value;
+            }
+        }
+    }
 };
 
 }  // namespace kalvire

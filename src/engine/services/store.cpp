@@ -2,44 +2,62 @@
 
 namespace kalvire {
 
+namespace {
+
+bool replaces(const StoredValue& value, const StoredValue& present, Merge rule) {
+    if (rule == Merge::Default) return std::holds_alternative<std::monostate>(present);
+    if (rule == Merge::Highest && value.index() == present.index()) return value > present;
+    return true;
+}
+
+}  // namespace
+
 Store::Store(Storage& storage, std::string_view name) : storage_(storage), name_(name) {
-    for (const Storage::Entry& stored : storage.load(name))
-        entry(stored.first).second = stored.second;
+    for (const auto& [key, value] : storage.load(name)) entry(key).value = value;
 }
 
-Storage::Entry& Store::entry(std::string_view key) {
-    if (const auto found = entries_.find(key); found != entries_.end()) return *found;
-    if (changes_.capacity() <= entries_.size()) {
-        changes_.reserve(2 * entries_.size() + 1);
-        savedValues_.reserve(changes_.capacity());
-    }
-    return *entries_.emplace(key, StoredValue{}).first;
+Store::Entry& Store::entry(std::string_view key) {
+    if (const auto found = entries_.find(key); found != entries_.end()) return found->second;
+    return entries_[std::string(key)];
 }
 
-void Store::set(std::string_view key, StoredValue value) {
-    Storage::Entry& target = entry(key);
-    if (target.second == value) return;
-
-    const auto change = std::find(changes_.begin(), changes_.end(), &target);
-    const auto saved = savedValues_.begin() + (change - changes_.begin());
-    if (change == changes_.end()) {
-        changes_.push_back(&target);
-        savedValues_.push_back(target.second);
-    } else if (*saved == value) {
-        changes_.erase(change);
-        savedValues_.erase(saved);
-    }
-    target.second = std::move(value);
+void Store::set(std::string_view key, StoredValue value, Merge rule) {
+    Entry& target = entry(key);
+    if (!replaces(value, target.value, rule)) return;
+    target.value = std::move(value);
+    target.unsaved = std::max(target.unsaved.value_or(rule), rule);
+    changed_ = true;
 }
 
 void Store::deleteAll() {
-    for (const Storage::Entry& stored : entries_) set(stored.first, {});
+    for (auto& [key, each] : entries_) each = {};
+    deleted_ = changed_ = true;
 }
 
-void Store::save() {
-    if (changes_.empty() || !storage_.save(name_, changes_)) return;
-    changes_.clear();
-    savedValues_.clear();
+bool Store::save() {
+    if (!changed_) return true;
+    if (!storage_.update(name_, [this](const Storage::Values& held) { return changesTo(held); })) {
+        return false;
+    }
+    for (auto& [key, each] : entries_) each.unsaved.reset();
+    deleted_ = changed_ = false;
+    return true;
+}
+
+Storage::Values Store::changesTo(const Storage::Values& held) const {
+    Storage::Values changes;
+    if (deleted_) {
+        for (const auto& [key, value] : held) changes[key] = {};
+    }
+    for (const auto& [key, each] : entries_) {
+        if (!each.unsaved) continue;
+        const auto stored = deleted_ ? held.end() : held.find(key);
+        if (stored == held.end() ||
+            (each.value != stored->second && replaces(each.value, stored->second, *each.unsaved))) {
+            changes[key] = each.value;
+        }
+    }
+    return changes;
 }
 
 }  // namespace kalvire

@@ -1,4 +1,7 @@
 // One store of the lasting storage, held in memory, which saves only what has changed.
+//
+// Another copy of the game may have saved since this one loaded. So each change keeps its merge
+// rule until it is saved, and the rule is then applied again, to what the storage holds by then.
 #pragma once
 
 #include <algorithm>
@@ -45,26 +48,41 @@ StoredValue storedValue(const T& value) {
     }
 }
 
+/// When a new value replaces the present one. From the weakest claim to the strongest.
+enum class Merge {
+    Default,  ///< never: it only fills a missing key
+    Highest,  ///< when it is greater: the value only rises
+    Latest,   ///< always
+};
+
 class Store {
 public:
     Store(Storage& storage, std::string_view name);
 
-    const StoredValue& get(std::string_view key) { return entry(key).second; }
-    void set(std::string_view key, StoredValue value);
+    const StoredValue& get(std::string_view key) { return entry(key).value; }
+    void set(std::string_view key, StoredValue value, Merge rule);
+    /// The next save also deletes what other copies have stored.
     void deleteAll();
 
-    /// Changes that could not be written are kept for the next save.
-    void save();
+    /// Returns false if the changes could not be written. They are then kept for the next save.
+    bool save();
 
 private:
+    struct Entry {
+        StoredValue value;
+        std::optional<Merge> unsaved;  // the strongest rule it was set by since the last save
+    };
+
     /// Gives a missing key an empty entry, so that setting it later allocates nothing.
-    Storage::Entry& entry(std::string_view key);
+    Entry& entry(std::string_view key);
+    Storage::Values changesTo(const Storage::Values& held) const;
 
     Storage& storage_;
     std::string_view name_;
-    std::map<std::string, StoredValue, std::less<>> entries_;
-    std::vector<const Storage::Entry*> changes_;
-    std::vector<StoredValue> savedValues_;  // what the storage holds for each of the changes
+    std::map<std::string, Entry, std::less<>> entries_;
+    // Since the last save.
+    bool changed_ = false;
+    bool deleted_ = false;
 };
 
 }  // namespace kalvire

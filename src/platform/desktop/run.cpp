@@ -2,6 +2,9 @@
 
 #include "platform/run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -33,6 +36,16 @@ void catchSignals() {
     }
     // A limit on the size of files is to fail a save, not to end the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Nor may a log without a reader end it. Caught, since an opened browser would inherit SIG_IGN.
+    std::signal(SIGPIPE, [](int) {});
+}
+
+/// Started with the log closed, the game would give its number to the display's connection, and
+/// then write log lines into that.
+void reserveLog() {
+    while (fcntl(STDERR_FILENO, F_GETFD) < 0) {
+        if (open("/dev/null", O_RDWR) < 0) return;
+    }
 }
 
 class MainLoop {
@@ -122,6 +135,7 @@ private:
 
 int run(const Program& program) {
     catchSignals();
+    reserveLog();
     DesktopDevice device;
     const std::string title(program.title);
     const auto fail = [&](const std::string& reason) {

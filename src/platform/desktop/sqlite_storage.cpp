@@ -27,9 +27,21 @@ bool hasLog(const fs::path& file) {
     return sizeOf(withSuffix(file, "-wal")) > 0;
 }
 
-/// SQLite would take the missing end of a page for zeros, and read wrong values without a word.
 bool isCutShort(const fs::path& file) {
-    return sizeOf(file) % kSmallestPage != 0 && !hasLog(file);
+    // SQLite would take the file for a new one, and delete the log.
+    if (hasLog(file)) return sizeOf(file) <= 1;
+    // SQLite would take the missing end of a page for zeros, and read wrong values without a word.
+    return sizeOf(file) % kSmallestPage != 0;
+}
+
+/// SQLite makes the log and its index with the permissions that the file has then. Those left by a
+/// run on a read-only file would bar every later save.
+void makeLogWritable(const fs::path& file) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code missing;
+        fs::permissions(withSuffix(file, suffix), fs::perms::owner_write, fs::perm_options::add,
+                        missing);
+    }
 }
 
 /// The table's columns; none if there is no table. A type on `value` would convert what is stored.
@@ -38,11 +50,22 @@ std::vector<Database::Row> columnsOf(Database& database) {
         "SELECT name || iif(name = 'value', type, '') FROM pragma_table_info('entries')");
 }
 
-void write(Database& database, const std::string& store, const Storage::Entry& entry) {
-    const auto& [key, value] = entry;
-    database.run("DELETE FROM entries WHERE store = ? AND key = ?", {store, key});
-    if (std::holds_alternative<std::monostate>(value)) return;
-    database.run("INSERT INTO entries VALUES (?, ?, ?)", {store, key, value});
+Storage::Values readStore(Database& database, const std::string& store) {
+    Storage::Values values;
+    for (const Database::Row& row :
+         database.run("SELECT key, value FROM entries WHERE store = ?", {store})) {
+        const auto* key = std::get_if<std::string>(&row[0]);
+        if (key && !std::holds_alternative<std::monostate>(row[1])) values[*key] = row[1];
+    }
+    return values;
+}
+
+void write(Database& database, const std::string& store, const Storage::Values& changes) {
+    for (const auto& [key, value] : changes) {
+        database.run("DELETE FROM entries WHERE store = ? AND key = ?", {store, key});
+        if (std::holds_alternative<std::monostate>(value)) continue;
+        database.run("INSERT INTO entries VALUES (?, ?, ?)", {store, key, value});
+    }
 }
 
 }  // namespace
@@ -68,47 +91,43 @@ bool SqliteStorage::attempt(Step step) {
 
 SqliteStorage::SqliteStorage(const fs::path& folder, Device& device)
     : file_(folder / "progress.sqlite3"), device_(device) {
-    knowsFile_ = attempt([this] { stores_ = open(kLaunchPatience); });
-    if (!knowsFile_) peek();
+    if (!attempt([this] { stores_ = open(kLaunchPatience); })) {
+        peek();
+    } else if (hasLog(file_)) {
+        attempt([this] {
+            if (!database_) open(kLaunchPatience);
+            database_->run("PRAGMA wal_checkpoint(TRUNCATE)");
+        });
+    }
 }
 
 SqliteStorage::~SqliteStorage() {
     if (database_) database_->checkpointOnClose();
 }
 
-std::vector<Storage::Entry> SqliteStorage::load(std::string_view store) {
-    const auto& values = stores_[std::string(store)];
-    return {values.begin(), values.end()};
+Storage::Values SqliteStorage::load(std::string_view store) {
+    return stores_[std::string(store)];
 }
 
-bool SqliteStorage::save(std::string_view store, std::span<const Entry* const> changes) {
-    if (changes.empty()) return true;
+bool SqliteStorage::update(std::string_view store, const Update& changesTo) {
     const std::string name(store);
-    const bool saved = attempt([&] {
-        if (!database_) {
-            const bool holdsProgress = !open(kFramePatience).empty();
-            if (holdsProgress && !knowsFile_) throw Database::Failure("it was not read at launch");
-            knowsFile_ = true;
-        }
+    return attempt([&] {
+        if (!database_) open(kFramePatience);
         database_->run("BEGIN IMMEDIATE");
-        for (const Entry* change : changes) write(*database_, name, *change);
+        Values values = readStore(*database_, name);
+        const Values changes = changesTo(values);
+        write(*database_, name, changes);
         database_->run("COMMIT");
-    });
-    if (!saved) return false;
 
-    for (const Entry* change : changes) {
-        if (std::holds_alternative<std::monostate>(change->second)) {
-            stores_[name].erase(change->first);
-        } else {
-            stores_[name][change->first] = change->second;
-        }
-    }
-    return true;
+        apply(changes, values);
+        stores_[name] = std::move(values);
+    });
 }
 
 SqliteStorage::Stores SqliteStorage::open(int patienceMs) {
     fs::create_directories(file_.parent_path());
     if (isCutShort(file_)) throw Database::Damage("it is cut short");
+    makeLogWritable(file_);
     Database& database = database_.emplace(file_, Database::Access::Write);
     const auto waitForLocks = [&](int ms) {
         database.run(("PRAGMA busy_timeout = " + std::to_string(ms)).c_str());
@@ -116,7 +135,8 @@ SqliteStorage::Stores SqliteStorage::open(int patienceMs) {
     waitForLocks(patienceMs);
     Stores held = read(database);
 
-    // A save only appends to the log. Folding that in waits for the disk, so it is left to closing.
+    // A save only appends to the log. Folding that in waits for the disk, so it is left to closing
+    // and to the next launch.
     database.run("PRAGMA journal_mode = WAL");
     database.run("PRAGMA synchronous = NORMAL");
     database.run("PRAGMA wal_autocheckpoint = 0");
@@ -126,9 +146,7 @@ SqliteStorage::Stores SqliteStorage::open(int patienceMs) {
         database.run(
             "CREATE TABLE IF NOT EXISTS entries"
             "(store TEXT, key TEXT, value, PRIMARY KEY (store, key)) WITHOUT ROWID");
-        for (const auto& [store, values] : stores_) {
-            for (const Entry& entry : values) write(database, store, entry);
-        }
+        for (const auto& [store, values] : stores_) write(database, store, values);
         database.run("COMMIT");
     }
     waitForLocks(kFramePatience);
@@ -142,7 +160,6 @@ void SqliteStorage::peek() {
     try {
         Database database(file_, Database::Access::Peek);
         stores_ = read(database);
-        knowsFile_ = true;
     } catch (const Database::Failure&) {
         // The player has been told already.
     }
@@ -160,11 +177,9 @@ SqliteStorage::Stores SqliteStorage::read(Database& database) {
     }
 
     Stores stores;
-    for (const Database::Row& row : database.run("SELECT store, key, value FROM entries")) {
-        const auto* store = std::get_if<std::string>(&row[0]);
-        const auto* key = std::get_if<std::string>(&row[1]);
-        if (store && key && !std::holds_alternative<std::monostate>(row[2])) {
-            stores[*store][*key] = row[2];
+    for (const Database::Row& row : database.run("SELECT DISTINCT store FROM entries")) {
+        if (const auto* store = std::get_if<std::string>(&row[0])) {
+            stores[*store] = readStore(database, *store);
         }
     }
     return stores;
@@ -179,7 +194,7 @@ void SqliteStorage::setAside(const std::string& reason) {
 
     // The log goes first: left behind without its file, it would be deleted.
     if (hasLog(file_)) fs::rename(withSuffix(file_, "-wal"), withSuffix(aside, "-wal"));
-    fs::rename(file_, aside);
+    if (fs::exists(file_)) fs::rename(file_, aside);
     fs::remove(withSuffix(file_, "-shm"));
     device_.log("The progress file is damaged (" + reason + ") and has been set aside as " +
                 aside.string());

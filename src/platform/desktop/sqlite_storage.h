@@ -3,8 +3,7 @@
 // No trouble with the file stops the game, and none costs progress that could have been kept:
 // - A damaged file is set aside, and a new one starts with whatever had been read or saved.
 // - A save that fails is logged, once until one succeeds, and the next save tries afresh.
-// - Progress that could not be read at launch is not written to in that run. The game has started
-//   from nothing, and would replace the player's bests with a beginner's.
+// - A write-ahead log that a sudden end has left behind is folded into the file at launch.
 #pragma once
 
 #include <filesystem>
@@ -22,11 +21,11 @@ public:
     SqliteStorage(const std::filesystem::path& folder, Device& device);
     ~SqliteStorage() override;
 
-    std::vector<Entry> load(std::string_view store) override;
-    bool save(std::string_view store, std::span<const Entry* const> changes) override;
+    Values load(std::string_view store) override;
+    bool update(std::string_view store, const Update& changesTo) override;
 
 private:
-    using Stores = std::map<std::string, std::map<std::string, StoredValue>>;
+    using Stores = std::map<std::string, Values>;
 
     /// Runs a step, and once more on a new file if it meets damage. Returns whether it got through.
     template <class Step>
@@ -44,8 +43,6 @@ private:
     std::optional<Database> database_;
     /// What the file holds, as far as this run knows.
     Stores stores_;
-    /// False while the file may hold progress that the game has not been given.
-    bool knowsFile_ = false;
     bool failing_ = false;
 };
 

@@ -7,21 +7,15 @@ float RecordingAudio::loopVolume(const Clip& clip) const {
     return found == loops_.end() ? 0.0f : found->second;
 }
 
-std::vector<Storage::Entry> MemoryStorage::load(std::string_view store) {
-    const Values& values = stores[std::string(store)];
-    return {values.begin(), values.end()};
+Storage::Values MemoryStorage::load(std::string_view store) {
+    return stores[std::string(store)];
 }
 
-bool MemoryStorage::save(std::string_view store, std::span<const Entry* const> changes) {
+bool MemoryStorage::update(std::string_view store, const Update& changesTo) {
     if (!writable) return false;
     Values& values = stores[std::string(store)];
-    for (const Entry* change : changes) {
-        if (std::holds_alternative<std::monostate>(change->second)) {
-            values.erase(change->first);
-        } else {
-            values[change->first] = change->second;
-        }
-    }
+    const Values changes = changesTo(values);
+    apply(changes, values);
     writes += changes.size();
     return true;
 }

@@ -27,15 +27,13 @@ private:
 
 class MemoryStorage final : public Storage {
 public:
-    using Values = std::map<std::string, StoredValue>;
-
     std::map<std::string, Values, std::less<>> stores;
     bool writable = true;
     /// How many values have been written or deleted.
     std::size_t writes = 0;
 
-    std::vector<Entry> load(std::string_view store) override;
-    bool save(std::string_view store, std::span<const Entry* const> changes) override;
+    Values load(std::string_view store) override;
+    bool update(std::string_view store, const Update& changesTo) override;
 };
 
 class RecordingDevice final : public Device {
@@ -57,8 +55,6 @@ struct Headless {
     RecordingAudio audio;
     MemoryStorage storage;
     RecordingDevice device;
-
-    Platform platform() { return {audio, storage, device}; }
 };
 
 }  // namespace kalvire

@@ -4,7 +4,7 @@ namespace kalvire {
 
 namespace {
 
-using Entries = std::vector<Storage::Entry>;
+using Values = Storage::Values;
 
 /// A value crosses to JavaScript and back as its kind, a number and a text.
 enum class Kind : int { None, Whole, Real, Text };
@@ -12,8 +12,9 @@ enum class Kind : int { None, Whole, Real, Text };
 }  // namespace
 
 extern "C" {
-void storage_load(const char* store, Entries* entries,
-                  void (*add)(Entries*, const char* key, Kind, double number, const char* text));
+/// Returns false if the storage can't be read.
+bool storage_load(const char* store, Values* entries,
+                  void (*add)(Values*, const char* key, Kind, double number, const char* text));
 /// Notes a change for the next commit.
 void storage_stage(const char* key, Kind, double number, const char* text);
 bool storage_commit(const char* store);
@@ -21,12 +22,12 @@ bool storage_commit(const char* store);
 
 namespace {
 
-void addEntry(Entries* entries, const char* key, Kind kind, double number, const char* text) {
+void addEntry(Values* entries, const char* key, Kind kind, double number, const char* text) {
     switch (kind) {
         case Kind::None: break;
-        case Kind::Whole: entries->emplace_back(key, static_cast<std::int64_t>(number)); break;
-        case Kind::Real: entries->emplace_back(key, number); break;
-        case Kind::Text: entries->emplace_back(key, std::string(text)); break;
+        case Kind::Whole: entries->emplace(key, static_cast<std::int64_t>(number)); break;
+        case Kind::Real: entries->emplace(key, number); break;
+        case Kind::Text: entries->emplace(key, std::string(text)); break;
     }
 }
 
@@ -44,15 +45,20 @@ void stage(const char* key, const StoredValue& value) {
 
 }  // namespace
 
-Entries WebStorage::load(std::string_view store) {
-    Entries entries;
-    storage_load(std::string(store).c_str(), &entries, addEntry);
-    return entries;
+Values WebStorage::load(std::string_view store) {
+    Values values;
+    storage_load(std::string(store).c_str(), &values, addEntry);
+    return values;
 }
 
-bool WebStorage::save(std::string_view store, std::span<const Entry* const> changes) {
-    for (const Entry* change : changes) stage(change->first.c_str(), change->second);
-    return storage_commit(std::string(store).c_str());
+// localStorage has no transactions. The nearest thing is to read and write without yielding.
+bool WebStorage::update(std::string_view store, const Update& changesTo) {
+    const std::string name(store);
+    Values held;
+    if (!storage_load(name.c_str(), &held, addEntry)) return false;
+    const Values changes = changesTo(held);
+    for (const auto& [key, value] : changes) stage(key.c_str(), value);
+    return changes.empty() || storage_commit(name.c_str());
 }
 
 }  // namespace kalvire

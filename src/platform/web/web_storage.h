@@ -7,8 +7,8 @@ namespace kalvire {
 
 class WebStorage final : public Storage {
 public:
-    std::vector<Entry> load(std::string_view store) override;
-    bool save(std::string_view store, std::span<const Entry* const> changes) override;
+    Values load(std::string_view store) override;
+    bool update(std::string_view store, const Update& changesTo) override;
 };
 
 }  // namespace kalvire

@@ -56,11 +56,12 @@ mergeInto(LibraryManager.library, {
 
     storage_load__deps: ['$Stores'],
     storage_load: function (store, entries, add) {
-        let found = [];
+        let found;
         try {
             found = Stores.read(Stores.itemOf(store)).entries;
         } catch (error) {
             console.warn('Progress can not be read: ' + error);
+            return false;
         }
         // Not for-of with a pattern, which Emscripten's minifier garbles.
         found.forEach(([key, value]) => {
@@ -71,6 +72,7 @@ mergeInto(LibraryManager.library, {
             _free(keyCopy);
             _free(textCopy);
         });
+        return true;
     },
 
     storage_stage__deps: ['$Stores'],
@@ -83,7 +85,6 @@ mergeInto(LibraryManager.library, {
         const item = Stores.itemOf(store);
         const changes = Stores.staged.splice(0);
         try {
-            // Read anew, so that what another tab has saved meanwhile is kept.
             const { entries, damaged } = Stores.read(item);
             // Without room for the copy this throws, and the damaged item stays as it is.
             if (damaged !== undefined) Stores.setAside(item, damaged);
