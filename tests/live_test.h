@@ -19,14 +19,14 @@ class LiveTest : public testing::Test, public LiveGame {
 protected:
     explicit LiveTest(MemoryStorage saved = progressWith(1)) : LiveGame(std::move(saved)) {}
 
-    /// Starts level 1 with another layout in place of its own.
-    void startLayout(std::string_view layout) {
+    /// Starts a level with another layout in place of its own.
+    void startLayout(std::string_view layout, int number = 1) {
         struct Custom : LevelScript {
             explicit Custom(std::string_view rows) : LevelScript(rows) {}
         };
-        world().find<LevelManager>()->Levels[0] = {
+        world().find<LevelManager>()->Levels[number - 1] = {
             "Custom", [layout](Object& level) { level.add<Custom>(layout); }};
-        startLevel(1);
+        startLevel(number);
     }
 
     /// The oldest cube, once it is well in view.

@@ -141,10 +141,14 @@ bool MapBuilder::checkNumber() {
 bool MapBuilder::append(std::string_view lines, std::string_view done) {
     if (!checkNumber()) return false;
     if (writePath.empty()) return fail("Nothing written: no file yet", "Press Create first");
+    const std::string& number = currentLevelTextInput->text();
+    std::error_code unreachable;
+    const bool existed =
+        std::filesystem::exists(writePath + '/' + source::fileName(number), unreachable);
     if (!write(writePath, kAppend, lines, done)) return false;
+    if (!existed) unfinished_.erase(number);  // the header has gone with the file
 
     // The order of the operations is the developer's affair, but a spoilt file is no success.
-    const std::string& number = currentLevelTextInput->text();
     if (!unfinished_.contains(number)) {
         fail("Written, but " + source::fileName(number) + " may not build",
              "It was not created here, or is already finished");

@@ -60,14 +60,4 @@ void Object::destroy() {
     for (const auto& child : children_) child->destroy();
 }
 
-Template Template::variant(Build adjust) const {
-    Build build = [original = recipe_, adjust = std::move(adjust)](Object& copy) {
-        original->build(copy);
-        adjust(copy);
-    };
-    Template adjusted;
-    adjusted.recipe_ = std::make_shared<const Recipe>(Recipe{recipe_->copyName, std::move(build)});
-    return adjusted;
-}
-
 }  // namespace kalvire

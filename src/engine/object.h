@@ -123,9 +123,6 @@ public:
 
     explicit operator bool() const { return recipe_ != nullptr; }
 
-    /// A template of the same name, whose copies are adjusted once they are built.
-    Template variant(Build adjust) const;
-
 private:
     friend class World;
 

@@ -18,6 +18,8 @@ struct Program {
     const Atlas& atlas;
     /// Every clip that the scenes play, for the platform to make ahead of time.
     std::span<const Clip* const> clips;
+    /// The name of the folder in which a desktop keeps the program's progress.
+    std::string_view progressFolder = "kalvire";
 };
 
 }  // namespace kalvire

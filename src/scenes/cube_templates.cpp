@@ -123,8 +123,8 @@ Template bossCube(std::string_view name, const Material& material, float width,
 }
 
 Template bombCube() {
-    /// Takes the cubes up to two places away in a line, and a knight's move away.
-    static constexpr float kBlastRadius = 1.6f;  // world units
+    /// Takes the cubes up to five places away in a line: most of the field's width.
+    static constexpr float kBlastRadius = 5.0f;  // world units
     return {"cubeSpawnBomb", [burst = burstTemplate({palette::kEmber, 16, 1.0f, 6.0f}),
                               blast = shockWaveTemplate("blast", palette::kEmber, kBlastRadius,
                                                         sounds::kBossKill)](Object& block) {

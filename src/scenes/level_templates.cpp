@@ -65,11 +65,15 @@ std::vector<Template> builtInLevels() {
     std::vector<Template> templates;
     for (const LevelValues& values : kLevels) {
         const int number = static_cast<int>(templates.size()) + 1;
-        templates.emplace_back("Level" + std::to_string(number), [&values, number](Object& object) {
-            values.addScript(object, number, values.fallDrag);
-        });
+        templates.push_back(levelWithDrag(number, values.fallDrag));
     }
     return templates;
+}
+
+Template levelWithDrag(int number, int fallDrag) {
+    return {"Level" + std::to_string(number), [number, fallDrag](Object& object) {
+                kLevels[number - 1].addScript(object, number, fallDrag);
+            }};
 }
 
 Template endlessTemplate() {

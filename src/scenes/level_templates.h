@@ -10,6 +10,9 @@ namespace kalvire {
 /// `LevelN` at index N - 1.
 std::vector<Template> builtInLevels();
 
+/// One of those, counted from 1, with another fall drag than its own.
+Template levelWithDrag(int number, int fallDrag);
+
 Template endlessTemplate();
 
 }  // namespace kalvire

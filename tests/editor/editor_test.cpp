@@ -183,6 +183,14 @@ TEST_F(Editor, WarnsOfAWriteToAFileThatIsNotOpen) {
     enterNumber("12");
     press("Boss");
     EXPECT_TRUE(shows("Written, but Level12.level may not build"));
+
+    create("2");
+    fs::rename(folder / "Level2.level", folder / "moved");
+    for (const char* button : {"Skip row", "Finish"}) {
+        press(button);
+        EXPECT_TRUE(shows("Written, but Level2.level may not build")) << button;
+    }
+    EXPECT_EQ(contentsOf(folder / "Level2.level"), "heightDrop++;\n}\n}\n");
 }
 
 TEST_F(Editor, RefusesNumbersThatCouldHarmAPathOrAClassName) {

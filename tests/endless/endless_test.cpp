@@ -51,10 +51,17 @@ TEST_F(Endless, StagesKeepComingAfterAContinueThroughTheTenthAndItsRepeats) {
         EXPECT_THAT(created, testing::AnyOf(expected.cubes, expected.cubes + 1));
         const std::vector<Cube*> cubes = all<Cube>();
         std::map<float, std::set<float>> rows;
+        std::map<int, float> shares;  // by the hits that a cube takes
         for (auto cube = cubes.end() - created; cube != cubes.end(); ++cube) {
             const Vec3 at = (*cube)->object().position;
             EXPECT_TRUE(rows[at.y].insert(at.x).second) << "two cubes in one cell";
             EXPECT_LE(rows[at.y].size(), expected.mostInARow);
+            shares[(*cube)->cubeHealth] += 1.0f / static_cast<float>(created);
+        }
+        if (stage >= 10) {
+            EXPECT_NEAR(shares[1], 0.1f, 0.1f);
+            EXPECT_NEAR(shares[2], 0.1f, 0.1f);
+            EXPECT_NEAR(shares[3], 0.8f, 0.1f);
         }
         EXPECT_GE(rows.begin()->first, kLowestSpawn + 3);
     }
@@ -76,7 +83,9 @@ TEST_F(Endless, TheFirstMissOffersOneContinueWhichSweepsTheBoard) {
     wait(0.3f);
     for (const Cube* cube : all<Cube>()) EXPECT_GT(cube->object().position.y, kViewTop - 0.5f);
     EXPECT_EQ(VariableClass::currentScore, 0);
+    const int missed = CloudVariables::blocksMissedScore();
     waitForResult();
+    EXPECT_EQ(CloudVariables::blocksMissedScore(), missed + 1) << "the next miss ends the run";
     EXPECT_EQ(CloudVariables::blocksDestroyedScore(), 0);
     EXPECT_THAT(all<Cube>(), IsEmpty());
     EXPECT_THAT(all<EndlessMode>(), IsEmpty());

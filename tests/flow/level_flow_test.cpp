@@ -1,6 +1,9 @@
+#include "art/palette.h"
 #include "art/sounds.h"
 #include "endless/endless_mode.h"
+#include "engine/ui/image.h"
 #include "live_test.h"
+#include "progress/data_controller.h"
 
 namespace kalvire {
 namespace {
@@ -13,6 +16,15 @@ protected:
     int litStars() const {
         return gui().endMenuStar1->isActive() + gui().endMenuStar2->isActive() +
                gui().endMenuStar3->isActive();
+    }
+
+    int starsInList(int number) const {
+        int stars = 0;
+        forEachObject(*gui().dataCont->buttonGameObject[number - 1], [&](const Object& part) {
+            const auto* image = part.get<Image>();
+            stars += part.isActive() && image && image->look.colour == palette::kGold;
+        });
+        return stars;
     }
 
     void leaveThrough(std::string_view button) {
@@ -66,6 +78,7 @@ TEST_P(Outcomes, ShowAndStoreWhatTheRatioEarns) {
     heard();
     wait(2.1f);
     EXPECT_EQ(litStars(), stars);
+    EXPECT_FLOAT_EQ((won ? gui().endScreenWinBar : gui().endScreenLoseBar)->fill, hits / 20.0f);
     EXPECT_THAT(heard(), SizeIs(stars));
     EXPECT_TRUE(shows(std::to_string(VariableClass::currentScore)));
     EXPECT_EQ(audio.loopVolume(sounds::kCount), 0.0f);
@@ -83,20 +96,26 @@ TEST_F(LevelFlow, ABestOutlastsAWorseAttemptAndTheNextLaunch) {
     startLevel(1);
     finishWithHits(14);
     const int best = VariableClass::currentScore;
-    waitForResult();
+    waitUntil([this] { return litStars() == 3; });
+    wait(1.0f);
     press("Retry");
     waitForCubes();
     finishWithHits(2);
     waitForResult();
+    EXPECT_EQ(litStars(), 0);
     relaunch();
     waitForMenu();
 
     EXPECT_EQ(stored(keys::bestScore(0)), best);
     EXPECT_TRUE(shows("LEVEL 2"));
+    press("Levels tab");
+    wait(1.0f);
+    EXPECT_EQ(starsInList(1), 3);
+    EXPECT_EQ(starsInList(2), 0);
     press("Stats tab");
     wait(1.0f);
-    EXPECT_TRUE(shows("1/100"));
-    EXPECT_TRUE(shows("3/300"));
+    EXPECT_TRUE(shows("1/" + std::to_string(levelCount())));
+    EXPECT_TRUE(shows("3/" + std::to_string(3 * levelCount())));
 }
 
 TEST_F(LevelFlow, NextAndSkipStartTheFollowingLevelAndLeaveOneLevelObject) {
@@ -121,15 +140,20 @@ TEST_F(LevelFlow, NextAndSkipStartTheFollowingLevelAndLeaveOneLevelObject) {
 
 TEST_F(LevelFlow, NothingFollowsTheLastLevel) {
     gui().unlockAllLevels();
-    step();
-    press("Play");
+    startLayout("...1...", levelCount());
+    finishWithHits(1);
+    waitForResult();
+    EXPECT_TRUE(active("WinMenu"));
+    EXPECT_FALSE(active("Next"));
+
+    press("Retry");
     waitForResult();
     EXPECT_FALSE(active("Skip"));
     for (const auto operation : {&GuiManager::LoadNextLevel, &GuiManager::SkipNextLevel,
                                  &GuiManager::SkipAdButton, &GuiManager::SkipNextLevelSuccess}) {
         (gui().*operation)();
         wait(3.0f);
-        EXPECT_EQ(VariableClass::currentLevel, 99);
+        EXPECT_EQ(VariableClass::currentLevel, levelCount() - 1);
         EXPECT_TRUE(reaches(*active("Retry")));
     }
 }
@@ -202,6 +226,7 @@ TEST_F(LevelFlow, AnAbandonedEndlessStartLeavesNothingBehind) {
     EXPECT_TRUE(shows("Level 1"));
     EXPECT_THAT(all<LevelScript>(), SizeIs(1));
     EXPECT_THAT(all<EndlessMode>(), IsEmpty());
+    EXPECT_THAT(all<Cube>(), SizeIs(14));
 }
 
 TEST(FrameRate, DoesNotChangeHowALevelEnds) {

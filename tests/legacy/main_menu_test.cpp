@@ -6,6 +6,7 @@
 #include "flow/level_select_button_new.h"
 #include "legacy/legacy_game.h"
 #include "progress/preference_keys.h"
+#include "rig/live_game.h"
 #include "rig/player.h"
 #include "state/restart_class.h"
 #include "state/variable_class.h"
@@ -64,7 +65,7 @@ TEST(OlderMenu, AResetReachesTheSwitchesAndTheLivePlayButton) {
     game.go("Live game", kLiveGameScene);
     game.press("Developer");
     game.press("Unlock all");
-    EXPECT_TRUE(game.shows("LEVEL 100"));
+    EXPECT_TRUE(game.shows("LEVEL " + std::to_string(levelCount())));
     game.go("Older menu", kOlderMenuScene);
 
     game.press("Reset");

@@ -130,15 +130,30 @@ TEST(OlderLevelScene, OfSeveralWaysOutInOneFrameTheFirstCounts) {
     EXPECT_TRUE(game.active("TapToPlay") && game.shows("LEVEL 5"));
 }
 
-/// Takes the lowest heal cube, or before it a bomb that is too far below to blow it up.
+/// Whether tapping this bomb would cost a heal cube, in its own blast or further down the chain.
+bool endangersAHealCube(const LegacyGame& game, cubeController_Bomb* tapped) {
+    std::vector chain{tapped};
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const Vec3 centre = chain[i]->rb->position();
+        for (Object* other : game.world().physics.overlapSphere(centre, chain[i]->radius)) {
+            if (other->get<cubeController_HP>()) return true;
+            auto* bomb = other->get<cubeController_Bomb>();
+            if (bomb && std::find(chain.begin(), chain.end(), bomb) == chain.end()) {
+                chain.push_back(bomb);
+            }
+        }
+    }
+    return false;
+}
+
+/// Takes the lowest cube if it is a bomb that does no harm, or else the lowest heal cube.
 void tapWithCare(LegacyGame& game) {
     const auto cubes = game.all<Cube>();
-    const auto heals = game.all<cubeController_HP>();
     if (cubes.empty()) return;
-    const Object& lowest = cubes.front()->object();
-    const bool isSafe =
-        heals.empty() || heals.front()->object().position.y > lowest.position.y + 2.5f;
-    const Object& target = isSafe ? lowest : heals.front()->object();
+    auto* bomb = cubes.front()->object().get<cubeController_Bomb>();
+    const bool waits = bomb && endangersAHealCube(game, bomb);
+    const Object& target =
+        waits ? game.all<cubeController_HP>().front()->object() : cubes.front()->object();
     if (target.position.y + 1.0f < kViewTop) game.tap(target);
 }
 
@@ -146,7 +161,7 @@ TEST(OlderLevelScene, EveryLevelCanBeWonWithThreeStarsAtFourTapsASecond) {
     LegacyGame game;
     game.go("Play", kOlderLevelScene);
     game.pressLevel(1);
-    for (int level = 1; level <= 5; ++level) {
+    for (int level = 1; level <= game.ui().dataCont->lvlCount; ++level) {
         SCOPED_TRACE(level);
         if (level > 1) game.press("Next");
         ASSERT_TRUE(game.shows("LEVEL " + std::to_string(level)));
@@ -168,7 +183,7 @@ TEST(OlderLevelScene, EveryLevelCanBeFailedAndASkipStaysUnlocked) {
     LegacyGame game;
     game.go("Play", kOlderLevelScene);
     game.pressLevel(1);
-    for (int level = 1; level <= 5; ++level) {
+    for (int level = 1; level <= game.ui().dataCont->lvlCount; ++level) {
         if (level > 1) game.press("Skip");
         game.press("Start");
         game.waitForEndScreen();

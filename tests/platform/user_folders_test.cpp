@@ -10,10 +10,10 @@ namespace {
 TEST(UserFolders, DataFolderFollowsAnAbsoluteDataHomeOnly) {
     setenv("HOME", "/home/ada", 1);
     setenv("XDG_DATA_HOME", "/data", 1);
-    EXPECT_EQ(userDataFolder(), "/data/kalvire");
+    EXPECT_EQ(userDataFolder("kalvire"), "/data/kalvire");
     for (const char* ignored : {"", "relative"}) {
         setenv("XDG_DATA_HOME", ignored, 1);
-        EXPECT_EQ(userDataFolder(), "/home/ada/.local/share/kalvire");
+        EXPECT_EQ(userDataFolder("kalvire"), "/home/ada/.local/share/kalvire");
     }
 }
 

@@ -23,11 +23,12 @@ TEST(BombAndHeal, AChainCountsEachCubeOnceAndScoresOnlyTheTappedBomb) {
     };
     const Case cases[] = {
         {{"B.B.B.B"}, 4, 0, 0},
-        {{"B..H..B"}, 1, 0, 2},
-        {{"BBB....", "BHB....", "BBB...H"}, 8, 1, 1},
+        {{"B..H..B"}, 1, 1, 1},
+        {{"B...B.H"}, 2, 1, 0},
+        {{"BBB....", "BHB....", "BBB...H"}, 8, 2, 0},
         {{"B1....."}, 2, 0, 0},
-        // The edge of the blast: a knight's move is in, two places along both axes are out.
-        {{"B......", "..H....", ".HH...."}, 1, 2, 1},
+        // The edge of the blast: five places away are in, even two rows up, but not three.
+        {{"B....HH", ".......", ".....H.", ".....H."}, 1, 2, 2},
     };
     for (const float framesPerSecond : {60.0f, 12.0f}) {
         for (const Case& each : cases) {
@@ -72,10 +73,20 @@ TEST(BombAndHeal, ABombOnTheFloorIsMissedAndDoesNotBlow) {
     EXPECT_EQ(game.flow().playerHealth, 2);
 }
 
+TEST(BombAndHeal, ABombThatGoesWhileTheLevelIsBeingLeftDoesNotBlow) {
+    LegacyGame game;
+    game.startRows({"..B.H.."});
+    Older::changingLevel = true;
+    firstBomb(game).destroy();
+    game.step();
+    EXPECT_TRUE(game.all<bombCubeSuicide>().empty());
+    EXPECT_EQ(game.all<cubeController_HP>().size(), 1U);
+}
+
 TEST(BombAndHeal, AContactDefusesABombUntilItIsTapped) {
     for (const bool tapsTheDefused : {false, true}) {
         LegacyGame game;
-        game.startRows({"..B....", "B.B.H.."});
+        game.startRows({"...B...", "B..B..H"});
         const auto bombs = game.all<cubeController_Bomb>();
         bombs[0]->rb->setKinematic(true);  // for the one above it to land on
         bombs[1]->rb->setKinematic(true);

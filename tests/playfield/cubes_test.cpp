@@ -144,8 +144,10 @@ TEST_F(Cubes, TheFrenzyClimbsWithTheStreakAndEndsOnAnyMiss) {
     EXPECT_EQ(stageAt(gui().tapFrenzyStage2Threshold), 2);
     EXPECT_EQ(stageAt(gui().tapFrenzyStage3Threshold), 3);
 
+    // A finger that comes down in the frame of the pause is not stopped by the pause menu.
+    finger(Kind::Down, pointOf(nextCube()), 1);
     press("Pause");
-    tap(nextCube());
+    finger(Kind::Up, {}, 1);
     press("Resume");
     EXPECT_EQ(VariableClass::tapFrenzyCurrent, gui().tapFrenzyStage3Threshold);
     EXPECT_EQ(CloudVariables::missedTaps(), 0);

@@ -110,7 +110,7 @@ TEST_F(Statistics, DeletedPreferencesTakeTheBestsInMemoryAlong) {
     gui().dataCont->DeletePlayerPrefs();
     gui().dataCont->LoadPlayerProgress();
     step();
-    EXPECT_EQ(gui().starsEarned->text(), "0/300");
+    EXPECT_EQ(gui().starsEarned->text(), "0/" + std::to_string(3 * levelCount()));
     EXPECT_EQ(gui().playButtonText->text(), "LEVEL 2");
 }
 

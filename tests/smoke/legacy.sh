@@ -13,5 +13,6 @@ launch "$1" 2>"$scratch/log"
 repeat_until click_until_the_end_screen
 quit
 
+[ ! -e "$XDG_DATA_HOME/kalvire" ] || fail "The game's own progress was opened"
 [ "$(stored preferences "Max Score Level 0")" -gt 0 ] || fail "The result was not stored"
 [ "$(stored preferences "Developer Mode")" = 0 ] || fail "The menu's settings were not stored"

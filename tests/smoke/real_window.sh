@@ -24,6 +24,7 @@ find_window() {
 }
 
 launch() {
+    program=$(basename "$1")
     "$1" &
     pid=$!
     repeat_until find_window
@@ -40,8 +41,8 @@ quit() {
     pid=
 }
 
-# stored STORE KEY
+# stored STORE KEY, in the folder that is named after the program.
 stored() {
-    sqlite3 -readonly "$XDG_DATA_HOME/kalvire/progress.sqlite3" \
+    sqlite3 -readonly "$XDG_DATA_HOME/$program/progress.sqlite3" \
         "select value from entries where store = '$1' and key = '$2'" 2>/dev/null
 }

@@ -3,10 +3,11 @@
 #include <optional>
 
 #include "commands.h"
-#include "levels/level_script.h"
+#include "playfield/game_flow.h"
 #include "progress/stars.h"
 #include "rig/live_game.h"
 #include "rig/player.h"
+#include "scenes/level_templates.h"
 #include "state/level_manager.h"
 #include "state/variable_class.h"
 
@@ -14,9 +15,11 @@ namespace kalvire::playtest {
 
 namespace {
 
-// Taps a second, in the first level and in the last.
+// Taps a second, in the first level and from `kFirstFastLevel` on.
 constexpr float kSlow = 4.0f;
 constexpr float kFast = 7.0f;
+/// Not simply the last level, or adding one would change the tuning of all the others.
+constexpr int kFirstFastLevel = 100;
 
 constexpr int kLeastDrag = 6;
 constexpr int kMostDrag = 40;
@@ -32,21 +35,17 @@ struct Attempt {
     float seconds;  // from the level's button to its result
 };
 
-/// Makes the game scene's template for a level give another drag.
-void overrideDrag(World& world, int number, int fallDrag) {
-    Template& level = world.find<LevelManager>()->Levels[number - 1];
-    level =
-        level.variant([fallDrag](Object& copy) { copy.get<LevelScript>()->fallDrag = fallDrag; });
-}
-
 Attempt playLevel(int number, std::optional<int> fallDrag = std::nullopt) {
-    const float rate = kSlow + (kFast - kSlow) * static_cast<float>(number - 1) / (kLevels - 1);
+    const auto practice = static_cast<float>(std::min(number, kFirstFastLevel) - 1);
+    const float rate = kSlow + (kFast - kSlow) * practice / (kFirstFastLevel - 1);
     LiveGame game;
-    if (fallDrag) overrideDrag(game.world(), number, *fallDrag);
+    if (fallDrag) {
+        game.world().find<LevelManager>()->Levels[number - 1] = levelWithDrag(number, *fallDrag);
+    }
     game.pressLevel(number);
     const double pressed = game.world().time.now;
     Player(game, rate).playUntil([&] { return game.showsResult(); });
-    return {VariableClass::currentLevelMaxHits, game.all<LevelScript>().front()->fallDrag, rate,
+    return {VariableClass::currentLevelMaxHits, game.world().find<GameFlow>()->dragRate, rate,
             VariableClass::finishedStarCount, game.world().time.since(pressed)};
 }
 
@@ -66,7 +65,7 @@ int printLayout(int number) {
 int playLevels() {
     int failures = 0;
     std::puts("level,cubes,fall_drag,rate,stars,seconds");
-    for (int number = 1; number <= kLevels; ++number) {
+    for (int number = 1; number <= levelCount(); ++number) {
         const Attempt attempt = playLevel(number);
         std::printf("%d,%d,%d,%.2f,%d,%.1f\n", number, attempt.cubes, attempt.fallDrag,
                     attempt.rate, attempt.stars, attempt.seconds);
@@ -81,7 +80,7 @@ int playLevels() {
 int tuneLevels() {
     int failures = 0;
     std::puts("level,fall_drag,smallest_for_three_stars");
-    for (int number = 1; number <= kLevels; ++number) {
+    for (int number = 1; number <= levelCount(); ++number) {
         int smallest = kLeastDrag;
         while (smallest < kMostDrag && playLevel(number, smallest).stars < kStarsPerLevel)
             ++smallest;

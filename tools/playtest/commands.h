@@ -5,8 +5,6 @@
 
 namespace kalvire::playtest {
 
-constexpr int kLevels = 100;
-
 /// The cubes of a level, counted from 1, in the order of their creation.
 int printLayout(int number);
 

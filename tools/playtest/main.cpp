@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "commands.h"
+#include "rig/live_game.h"
 
 namespace {
 
@@ -28,8 +30,8 @@ std::optional<Number> parse(std::string_view text) {
     return number;
 }
 
-int refuse(const char* message) {
-    std::fputs(message, stderr);
+int refuse(const std::string& message) {
+    std::fputs(message.c_str(), stderr);
     return 2;
 }
 
@@ -39,8 +41,10 @@ int runCommand(const std::vector<std::string_view>& words) {
     };
     if (is("layout", 1)) {
         const int number = parse<int>(words[1]).value_or(0);
-        if (number >= 1 && number <= kLevels) return printLayout(number);
-        return refuse("kalvire-playtest: the level must be a number from 1 to 100\n");
+        const int levels = kalvire::levelCount();
+        if (number >= 1 && number <= levels) return printLayout(number);
+        return refuse("kalvire-playtest: the level must be a number from 1 to " +
+                      std::to_string(levels) + "\n");
     }
     if (is("levels", 0)) return playLevels();
     if (is("tune", 0)) return tuneLevels();

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "commands.h"
 #include "editor/map_builder.h"
 #include "engine/ui/button.h"
 #include "playfield/effects.h"
 #include "progress/cloud_variables.h"
 #include "progress/preference_keys.h"
+#include "rig/live_game.h"
 #include "state/variable_class.h"
 
 namespace kalvire::playtest {
@@ -140,7 +140,7 @@ void Watchdog::checkBests() {
     if (!preferences.has(kResetMarker)) bests_.clear();
     preferences.set(kResetMarker, 1);
 
-    for (int level = 0; level < kLevels; ++level) {
+    for (int level = 0; level < levelCount(); ++level) {
         for (const std::string& key : {keys::bestScore(level), keys::bestStars(level)}) {
             const int now = preferences.get(key);
             if (now < std::exchange(bests_[key], now)) require(false, '"' + key + "\" has fallen");

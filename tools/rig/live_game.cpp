@@ -2,10 +2,16 @@
 
 #include "progress/data_controller.h"
 #include "progress/preference_keys.h"
+#include "scenes/level_templates.h"
 #include "scenes/live_scenes.h"
 #include "state/variable_class.h"
 
 namespace kalvire {
+
+int levelCount() {
+    static const int count = static_cast<int>(builtInLevels().size());
+    return count;
+}
 
 MemoryStorage progressWith(int unlockedLevels) {
     MemoryStorage storage;

@@ -6,13 +6,16 @@
 
 namespace kalvire {
 
+/// How many levels the game scene lists.
+int levelCount();
+
 /// What a player has stored who has given the consent and can choose from this many levels.
 MemoryStorage progressWith(int unlockedLevels);
 
 /// Starts at the main menu.
 class LiveGame : public Rig {
 public:
-    explicit LiveGame(MemoryStorage saved = progressWith(100), std::uint32_t seed = 1);
+    explicit LiveGame(MemoryStorage saved = progressWith(levelCount()), std::uint32_t seed = 1);
     /// Gives the consent, if it is asked for.
     explicit LiveGame(Storage& lasting);
 

@@ -56,7 +56,7 @@ public:
           renderer_(renderer),
           device_(device),
           audio_(program.clips),
-          storage_(userDataFolder(), device),
+          storage_(userDataFolder(program.progressFolder), device),
           world_(program, {audio_, storage_, device}, std::random_device{}()) {}
 
     void run() {

@@ -48,9 +48,9 @@ fs::path desktopFolderIn(const std::string& line) {
 
 }  // namespace
 
-fs::path userDataFolder() {
+fs::path userDataFolder(std::string_view name) {
     const fs::path data = folderNamedBy("XDG_DATA_HOME", inHome(".local/share"));
-    return data.empty() ? data : data / "kalvire";
+    return data.empty() ? data : data / name;
 }
 
 fs::path userDesktopFolder() {

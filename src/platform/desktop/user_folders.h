@@ -2,11 +2,12 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace kalvire {
 
-/// Where the game keeps its progress. It need not exist yet.
-std::filesystem::path userDataFolder();
+/// Where a program keeps its progress. It need not exist yet.
+std::filesystem::path userDataFolder(std::string_view name);
 
 std::filesystem::path userDesktopFolder();
 

@@ -61,6 +61,8 @@ Program legacyProgram() {
                    {"PrototypeEnd", afresh<buildPrototypeEndScene>}},
         .atlas = gameAtlas(),
         .clips = sounds::all(),
+        // Its levels and its reset use the game's keys, and must not reach a player's progress.
+        .progressFolder = "kalvire-legacy",
     };
 }
 

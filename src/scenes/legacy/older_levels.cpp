@@ -1,10 +1,10 @@
 #include "scenes/legacy/older_levels.h"
 
-#include "composed/Level101.h"
-#include "composed/Level102.h"
-#include "composed/Level103.h"
-#include "composed/Level104.h"
-#include "composed/Level105.h"
+#include "composed/LevelOlder1.h"
+#include "composed/LevelOlder2.h"
+#include "composed/LevelOlder3.h"
+#include "composed/LevelOlder4.h"
+#include "composed/LevelOlder5.h"
 
 namespace kalvire {
 
@@ -19,9 +19,9 @@ Template level(std::string_view name) {
 
 std::vector<Template> olderLevels() {
     return {
-        level<composed::Level101>("Level101"), level<composed::Level102>("Level102"),
-        level<composed::Level103>("Level103"), level<composed::Level104>("Level104"),
-        level<composed::Level105>("Level105"),
+        level<composed::LevelOlder1>("LevelOlder1"), level<composed::LevelOlder2>("LevelOlder2"),
+        level<composed::LevelOlder3>("LevelOlder3"), level<composed::LevelOlder4>("LevelOlder4"),
+        level<composed::LevelOlder5>("LevelOlder5"),
     };
 }
 
