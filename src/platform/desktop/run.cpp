@@ -68,6 +68,7 @@ public:
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
             if (!inBackground_) runFrame();
         }
+        storage_.prepareToQuit();
         world_.saveStores();
     }
 

@@ -7,8 +7,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // How long to wait for a lock that another copy of the game holds.
-constexpr int kLaunchPatience = 500;  // ms
-constexpr int kFramePatience = 2;     // ms: enough for its save, and a small part of a frame
+constexpr int kLongPatience = 500;  // ms: at launch and on quitting, when no frame is due
+constexpr int kFramePatience = 2;   // ms: enough for its save, and a small part of a frame
 
 /// Every SQLite file is a whole number of these.
 constexpr std::uintmax_t kSmallestPage = 512;  // bytes
@@ -42,6 +42,10 @@ void makeLogWritable(const fs::path& file) {
         fs::permissions(withSuffix(file, suffix), fs::perms::owner_write, fs::perm_options::add,
                         missing);
     }
+}
+
+void waitForLocks(Database& database, int ms) {
+    database.run(("PRAGMA busy_timeout = " + std::to_string(ms)).c_str());
 }
 
 /// The table's columns; none if there is no table. A type on `value` would convert what is stored.
@@ -91,11 +95,11 @@ bool SqliteStorage::attempt(Step step) {
 
 SqliteStorage::SqliteStorage(const fs::path& folder, Device& device)
     : file_(folder / "progress.sqlite3"), device_(device) {
-    if (!attempt([this] { stores_ = open(kLaunchPatience); })) {
+    if (!attempt([this] { stores_ = open(kLongPatience); })) {
         peek();
     } else if (hasLog(file_)) {
         attempt([this] {
-            if (!database_) open(kLaunchPatience);
+            if (!database_) open(kLongPatience);
             database_->run("PRAGMA wal_checkpoint(TRUNCATE)");
         });
     }
@@ -112,7 +116,9 @@ Storage::Values SqliteStorage::load(std::string_view store) {
 bool SqliteStorage::update(std::string_view store, const Update& changesTo) {
     const std::string name(store);
     return attempt([&] {
-        if (!database_) open(kFramePatience);
+        const int patienceMs = quitting_ ? kLongPatience : kFramePatience;
+        if (!database_) open(patienceMs);
+        waitForLocks(*database_, patienceMs);
         database_->run("BEGIN IMMEDIATE");
         Values values = readStore(*database_, name);
         const Values changes = changesTo(values);
@@ -129,10 +135,7 @@ SqliteStorage::Stores SqliteStorage::open(int patienceMs) {
     if (isCutShort(file_)) throw Database::Damage("it is cut short");
     makeLogWritable(file_);
     Database& database = database_.emplace(file_, Database::Access::Write);
-    const auto waitForLocks = [&](int ms) {
-        database.run(("PRAGMA busy_timeout = " + std::to_string(ms)).c_str());
-    };
-    waitForLocks(patienceMs);
+    waitForLocks(database, patienceMs);
     Stores held = read(database);
 
     // A save only appends to the log. Folding that in waits for the disk, so it is left to closing
@@ -149,7 +152,7 @@ SqliteStorage::Stores SqliteStorage::open(int patienceMs) {
         for (const auto& [store, values] : stores_) write(database, store, values);
         database.run("COMMIT");
     }
-    waitForLocks(kFramePatience);
+    waitForLocks(database, kFramePatience);
     return held;
 }
 

@@ -24,6 +24,9 @@ public:
     Values load(std::string_view store) override;
     bool update(std::string_view store, const Update& changesTo) override;
 
+    /// From now on a save waits out another copy's lock, since there will be no second try.
+    void prepareToQuit() { quitting_ = true; }
+
 private:
     using Stores = std::map<std::string, Values>;
 
@@ -44,6 +47,7 @@ private:
     /// What the file holds, as far as this run knows.
     Stores stores_;
     bool failing_ = false;
+    bool quitting_ = false;
 };
 
 }  // namespace kalvire
